@@ -1,0 +1,133 @@
+// The language chooser: each button starts only its own build, from the
+// chooser's folder, in the current folder; a missing build is reported in
+// its language.
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "Chooser/frmchooser.h"
+
+namespace tavo::chooser {
+namespace {
+
+class Chooser : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Stand-ins for the two builds: each notes its name, its argument
+    // count and the folder it runs in.
+    for (const char* build : {"Pondel_EN", "Pondel_FR"}) {
+      const QString path = folder.filePath(build);
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("#!/bin/sh\necho \"$(basename \"$0\") $# $(pwd)\" >> '" + QFile::encodeName(notes.filePath("started")) +
+              "'\n");
+      f.close();
+      ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    old = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+  }
+  void TearDown() override { QDir::setCurrent(old); }
+
+  std::unique_ptr<frmChooser> make(Starter start = detachedStarter()) {
+    ChooserSeams seams;
+    seams.start = std::move(start);
+    seams.message = [this](const QString& title, const QString& text) { messages << title + "|" + text; };
+    seams.quit = [this] { ++quits; };
+    auto w = std::make_unique<frmChooser>(folder.path(), seams);
+    w->show();
+    return w;
+  }
+  QString started(int waitMs) const {
+    QDeadlineTimer deadline(waitMs);
+    QString text;
+    do {
+      QFile f(notes.filePath("started"));
+      if (f.open(QIODevice::ReadOnly)) text = QString::fromLocal8Bit(f.readAll());
+      if (!text.isEmpty()) break;
+      QThread::msleep(20);
+    } while (!deadline.hasExpired());
+    return text;
+  }
+
+  QTemporaryDir folder, current, notes;
+  QString old;
+  QStringList messages;
+  int quits = 0;
+};
+
+struct ButtonCase {
+  const char* name;
+  bool english;
+  const char* build;
+  const char* missingMessage;
+};
+
+class Buttons : public Chooser, public ::testing::WithParamInterface<ButtonCase> {
+ protected:
+  QPushButton* button(frmChooser& w) const { return GetParam().english ? w.cmdEN : w.cmdFR; }
+};
+
+TEST_P(Buttons, StartOnlyTheirOwnBuildInTheCurrentFolder) {
+  auto w = make();
+  QTest::mouseClick(button(*w), Qt::LeftButton);
+  EXPECT_EQ(started(10000), QString(GetParam().build) + " 0 " + current.path() + "\n");
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(quits, 1);
+  EXPECT_FALSE(w->isVisible());
+  QThread::msleep(200);  // the other build would have noted itself by now
+  EXPECT_EQ(started(0).count('\n'), 1);
+}
+
+TEST_P(Buttons, AMissingBuildGetsItsLanguagesMessage) {
+  ASSERT_TRUE(QFile::remove(folder.filePath(GetParam().build)));
+  QStringList starts;
+  auto w = make([&](const QString& program, const QString&) {
+    starts << program;
+    return true;
+  });
+  QTest::mouseClick(button(*w), Qt::LeftButton);
+  EXPECT_EQ(messages, QStringList({GetParam().missingMessage}));
+  EXPECT_TRUE(starts.isEmpty());  // the other build is not offered instead
+  EXPECT_EQ(quits, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, Buttons,
+    ::testing::Values(ButtonCase{"English", true, "Pondel_EN", "Error|     Pondel_EN not found.     "},
+                      ButtonCase{"French", false, "Pondel_FR", "Erreur|     Pondel_FR introuvable.     "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Chooser, ABuildThatCannotStartIsReportedToo) {
+  ASSERT_TRUE(QFile::setPermissions(folder.filePath("Pondel_EN"), QFile::ReadOwner | QFile::WriteOwner));
+  auto w = make();
+  QTest::mouseClick(w->cmdEN, Qt::LeftButton);
+  EXPECT_EQ(started(300), QString());
+  EXPECT_EQ(messages, QStringList({"Error|     Pondel_EN not found.     "}));
+}
+
+TEST_F(Chooser, ShowsBothSentencesAndCancelEnds) {
+  auto w = make([](const QString&, const QString&) {
+    ADD_FAILURE() << "nothing may start";
+    return false;
+  });
+  EXPECT_EQ(w->windowTitle(), "Tavo - Install");
+  EXPECT_EQ(QStringList({w->Label4->text(), w->Label2->text(), w->Label5->text()}),
+            QStringList({"This assistant will install", "Tavo", "on your PC."}));
+  EXPECT_EQ(QStringList({w->Label1->text(), w->Label6->text(), w->Label3->text()}),
+            QStringList({"Cet assistant va installer", "Tavo", "sur votre PC."}));
+  EXPECT_EQ(w->cmdEN->text(), "Install process : English");
+  EXPECT_EQ(w->cmdFR->text(), "Installation en français");
+  QTest::mouseClick(w->cmdCancel, Qt::LeftButton);
+  EXPECT_EQ(quits, 1);
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace tavo::chooser
