@@ -96,8 +96,8 @@ TEST_P(UnwritableFolderTest, RefusesWithAMessageAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Startup, UnwritableFolderTest, ::testing::ValuesIn(kUnwritable),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The message speaks the language of Tavo.ini when the file can be read
-// (French without a Lang line, as the monitor itself), English otherwise.
+// The message speaks the monitor's language: the Lang line of Tavo.ini,
+// French without one and without the file, as at a normal start.
 TEST_F(StartupTest, RefusalMessageInTheLanguageOfTheSettings) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("Tavo.lock"));
   struct {
@@ -105,7 +105,7 @@ TEST_F(StartupTest, RefusalMessageInTheLanguageOfTheSettings) {
     QStringList ini;  // empty: no Tavo.ini
     bool french;
   } const cases[] = {
-      {"no settings file", {}, false},         {"Lang=EN", {"Lang=EN"}, false}, {"Lang=FR", {"Lang=FR"}, true},
+      {"no settings file", {}, true},          {"Lang=EN", {"Lang=EN"}, false}, {"Lang=FR", {"Lang=FR"}, true},
       {"no Lang line", {"Interface=0"}, true}, {"Lang=fr", {"Lang=fr"}, false},
   };
   for (const auto& c : cases) {
