@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QUrl>
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 namespace tavo::setup {
 
@@ -35,23 +35,22 @@ QString escapeStringValue(const QString& value) {
 }
 
 QString desktopEntryText(const DesktopEntry& entry) {
-  if (!entry.linkedFile.isEmpty()) {
-    QString t;
-    t += QStringLiteral("[Desktop Entry]\n");
-    t += QStringLiteral("Type=Link\n");
-    t += QStringLiteral("Version=1.0\n");
-    t += QStringLiteral("Name=") + escapeStringValue(entry.name) + QLatin1Char('\n');
-    t += QStringLiteral("URL=") +
-         escapeStringValue(QUrl::fromLocalFile(entry.linkedFile).toString(QUrl::FullyEncoded)) + QLatin1Char('\n');
-    t += QStringLiteral("Icon=") + escapeStringValue(entry.icon) + QLatin1Char('\n');
-    return t;
-  }
   QStringList quoted;
   // GLib looks for the program under its name before it turns "%%" into
   // "%", so a program whose path holds a percent sign is started through
   // env, whose arguments are expanded as they should be.
   if (!entry.exec.isEmpty() && entry.exec.first().contains(QLatin1Char('%'))) quoted << QStringLiteral("env");
-  for (const QString& a : entry.exec) quoted << quoteExecArgument(a);
+  for (qsizetype i = 0; i < entry.exec.size(); ++i) {
+    const QString& a = entry.exec.at(i);
+    // A program named by a plain word (xdg-open) is found on the PATH and
+    // needs no quotes.
+    const bool plainWord =
+        i == 0 && !a.isEmpty() && std::all_of(a.begin(), a.end(), [](QChar c) {
+          return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                 (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') || c == QLatin1Char('_');
+        });
+    quoted << (plainWord ? a : quoteExecArgument(a));
+  }
   QString t;
   t += QStringLiteral("[Desktop Entry]\n");
   t += QStringLiteral("Type=Application\n");

@@ -9,15 +9,12 @@ namespace tavo::setup {
 
 struct DesktopEntry {
   QString name;
-  QStringList exec;  // program and arguments, unquoted
+  QStringList exec;  // program (a path, or a plain word found on the PATH) and arguments, unquoted
   QString path;      // working folder
   QString icon;      // a themed icon name or the full path of a picture
   // The menu categories; empty for an entry that only its own submenu
   // holds (the program group's), so that it is not loose in another.
   QString categories = QStringLiteral("Network;Monitor;");
-  // Set for a link entry (Type=Link): the file it opens, through whatever
-  // the desktop opens such files with; exec and path are then unused.
-  QString linkedFile{};
 };
 
 // A directory entry (.directory) of a submenu: its name and icon.

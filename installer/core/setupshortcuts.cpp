@@ -47,10 +47,16 @@ void makeSetupShortcuts(const InstallerState& state, const ShortcutChoice& choic
     DesktopEntry groupMonitor = monitor;
     groupMonitor.categories.clear();
     makeEntry(folders.GroupFolder, state.ShortcutFile, groupMonitor, false);
-    // The French help in both builds, as a link: the desktop opens the
-    // PDF with its own viewer, whether or not xdg-open is installed.
-    DesktopEntry help{baseName(state.HelpShortcutFile), {}, state.InstallFolder, icon, QString()};
-    help.linkedFile = inFolder(state.InstallFolder, state.HelpFileFR);
+    // The help of the build's language, opened with the desktop's viewer:
+    // an application entry, since menus and autostart runners leave link
+    // entries out.
+    const QString helpFile =
+        state.HelpShortcutFile == QLatin1String(kHelpShortcutFileEN) ? state.HelpFileEN : state.HelpFileFR;
+    const DesktopEntry help{baseName(state.HelpShortcutFile),
+                            {QStringLiteral("xdg-open"), inFolder(state.InstallFolder, helpFile)},
+                            state.InstallFolder,
+                            icon,
+                            QString()};
     makeEntry(folders.GroupFolder, state.HelpShortcutFile, help, false);
     const DesktopEntry uninstall{baseName(state.UninstallShortcutFile),
                                  {inFolder(state.InstallFolder, QStringLiteral("Uninstall"))},
