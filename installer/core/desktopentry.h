@@ -24,8 +24,9 @@ QString directoryEntryText(const QString& name, const QString& icon);
 // directory file directoryFile, of the entries with these desktop-file ids.
 QString mergedMenuText(const QString& name, const QString& directoryFile, const QStringList& entryIds);
 
-// Replaces the file at path with text, whole or not at all.
-[[nodiscard]] bool writeTextFile(const QString& path, const QString& text);
+// Replaces the file at path with text, whole or not at all. On failure
+// error, when given, gets the system's error number.
+[[nodiscard]] bool writeTextFile(const QString& path, const QString& text, int* error = nullptr);
 
 // One argument of an Exec line: always in double quotes, with the quoting
 // escapes and "%%" for a percent sign. The string escapes come on top when
@@ -41,7 +42,13 @@ QString desktopEntryText(const DesktopEntry& entry);
 
 // Replaces the file at path with the entry, whole or not at all; the
 // desktop's own copy is made executable (desktops start only launchers
-// marked so). False when it could not be written.
-[[nodiscard]] bool writeDesktopEntry(const QString& path, const DesktopEntry& entry, bool executable);
+// marked so). False when it could not be written, error then holding the
+// system's error number.
+[[nodiscard]] bool writeDesktopEntry(const QString& path, const DesktopEntry& entry, bool executable,
+                                     int* error = nullptr);
+
+// Makes folder and the folders above it that are missing. False when one
+// could not be made, error then holding the system's error number.
+[[nodiscard]] bool makeFolderPath(const QString& folder, int* error = nullptr);
 
 }  // namespace tavo::setup

@@ -175,17 +175,17 @@ class Sequence {
     madeFiles_.clear();
     madeFolders_.clear();
     if (earlierRecord_) {
-      log_.line(t_.earlierStays);
+      log_.error(t_.earlierStays);
       return;
     }
     if (remains.isEmpty()) {
-      log_.line(t_.takenBack);
+      log_.error(t_.takenBack);
       return;
     }
     const QString path = inFolder(s_.InstallFolder, QString::fromLatin1(kUninstallRecordFile));
     if (writeUninstallRecord(path, {s_.ProductWord, s_.InstallFolder, s_.Folders.DesktopFolder, s_.Folders.GroupFolder,
                                     s_.Folders.StartupFolder})) {
-      log_.line(t_.recordLeft);
+      log_.error(t_.recordLeft);
       return;
     }
     for (const QString& r : remains) log_.error(QStringLiteral("  - ") + r + t_.notRemoved);
@@ -303,8 +303,12 @@ class Sequence {
 
   void shortcuts() {
     log_.heading(t_.shortcuts);
-    if (h_.createShortcuts) s_.Folders = h_.createShortcuts(s_, c_.shortcuts);
-    log_.ok();
+    QList<ShortcutFailure> failures;
+    if (h_.createShortcuts) s_.Folders = h_.createShortcuts(s_, c_.shortcuts, &failures);
+    // The installation goes on without the entries that could not be made.
+    for (const ShortcutFailure& f : failures)
+      log_.error(QStringLiteral("  - ") + f.path + t_.failed + systemReason(t_, f.error));
+    if (failures.isEmpty()) log_.ok();
   }
 
   void skins() {

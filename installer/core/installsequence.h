@@ -31,8 +31,9 @@ struct InstallHooks {
   std::function<void()> enableFinish;
   // Starts a registration program hidden, without waiting.
   std::function<void(const QString& program, const QStringList& arguments)> startHidden;
-  // The shortcut step; returns the three folders for the record.
-  std::function<ShellFolders(const InstallerState&, const ShortcutChoice&)> createShortcuts;
+  // The shortcut step; returns the three folders for the record and tells
+  // what it could not make.
+  ShortcutStep createShortcuts;
 };
 
 // Incomplete: everything was copied, but the Lang line or the uninstall
@@ -49,7 +50,8 @@ class InstallLog {
   void heading(const QString& text);  // CR LF, CR LF, text
   void ok();                          // "  OK" on the heading's line
   void line(const QString& text);     // CR LF, text
-  // A line that tells a failure: also told to the tavo.setup category.
+  // A line of a failure's account (what failed and why, what became of
+  // the installation): also told to the tavo.setup category.
   void error(const QString& text);
   const QString& text() const { return text_; }
 

@@ -334,7 +334,7 @@ TEST_P(StoppedInstallation, SaysTheTrueCauseAndLeavesNothing) {
   EXPECT_EQ(installer.exitCode(), 0) << errors().toStdString();
 
   const QString err = errors();
-  EXPECT_TRUE(err.contains(QString(c.logLine).arg(folder))) << err.toStdString();
+  EXPECT_TRUE(err.contains(QString(c.logLine).replace("%1", folder))) << err.toStdString();
   EXPECT_TRUE(err.contains("Stopped: what the installation had made is taken back, nothing of it remains"))
       << err.toStdString();
   EXPECT_FALSE(err.contains("file is in use")) << err.toStdString();

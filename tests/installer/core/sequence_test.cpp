@@ -63,7 +63,7 @@ class Installation : public ::testing::Test {
     hooks.startHidden = [this](const QString& program, const QStringList& args) {
       started << program + " " + args.join(' ');
     };
-    hooks.createShortcuts = [this](const InstallerState& s, const ShortcutChoice&) {
+    hooks.createShortcuts = [this](const InstallerState& s, const ShortcutChoice&, QList<ShortcutFailure>*) {
       events << "shortcuts in " + s.InstallFolder;
       return ShellFolders{"/desk", "/group/Tavo", "/autostart"};
     };
@@ -480,7 +480,7 @@ TEST_F(Installation, AFullDiskLeavesTheEarlierRecordWhole) {
     const rlimit limit{200, 200};
     setrlimit(RLIMIT_FSIZE, &limit);
     InstallHooks hooks;
-    hooks.createShortcuts = [](const InstallerState&, const ShortcutChoice&) {
+    hooks.createShortcuts = [](const InstallerState&, const ShortcutChoice&, QList<ShortcutFailure>*) {
       return ShellFolders{"/other desk", "/other group", "/other start"};
     };
     _exit(RunInstall(state, texts(), choices, hooks) == InstallOutcome::Incomplete ? 0 : 1);

@@ -342,6 +342,27 @@ TEST_F(Shortcuts, WithoutAnyOptionTheRecordStillHoldsTheThreeFolders) {
   EXPECT_FALSE(QFileInfo::exists(record->StartupFolder + "/Tavo.desktop"));
 }
 
+// An entry that cannot be made is named with the system's reason, the
+// step gets no OK, and the installation goes on to its end.
+TEST_F(Shortcuts, AnEntryThatCannotBeMadeIsNamedAndTheStepHasNoOk) {
+  state.InstallFolder = place.filePath("Tavo_3");
+  ASSERT_TRUE(QDir().mkpath(home(".config")));
+  ASSERT_TRUE(testing::writeBytes(home(".config/autostart"), "a file where the folder goes"));
+  InstallHooks hooks;
+  QString log;
+  hooks.showLog = [&log](const QString& text) { log = text; };
+  hooks.createShortcuts = &CreateSetupShortcuts;
+  InstallChoices choices;
+  ASSERT_EQ(RunInstall(state, englishInstallerTexts(), choices, hooks), InstallOutcome::Completed);
+  const QStringList lines = testing::logLines(log);
+  const qsizetype at = lines.indexOf("Shortcuts...");
+  ASSERT_GE(at, 0) << log.toStdString();
+  EXPECT_EQ(lines.at(at + 1), "  - " + home(".config/autostart") + " : ERROR, a file of that name already exists");
+  EXPECT_TRUE(lines.contains("FINISHED"));
+  EXPECT_TRUE(QFileInfo::exists(home(".local/share/applications/Tavo/Tavo.desktop")));
+  QFile::remove(home(".config/autostart"));
+}
+
 TEST(DesktopEntryText, EscapesAtBothLevels) {
   EXPECT_EQ(quoteExecArgument("/a b/$x \"q\" 5%"), "\"/a b/\\$x \\\"q\\\" 5%%\"");
   EXPECT_EQ(escapeStringValue(" lead\\ing\nline"), "\\slead\\\\ing\\nline");
