@@ -146,6 +146,10 @@ TEST_F(StartupTest, UnusableLockFileIsNamedWithItsTrueReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir folder;
+    // In English, as its settings say (French is the language without them).
+    QFile ini(folder.filePath("Tavo.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly) && ini.write("Lang=EN\r\n") == 9);
+    ini.close();
     const QString lock = folder.filePath("Tavo.lock");
     c.make(lock);
     MonitorEngine engine({folder.path(), &src, &clock, /*runTimer=*/false});
