@@ -326,11 +326,14 @@ class Sequence {
   }
 
   // A skin that could not be copied is missing from the monitor's list;
-  // the count and the log stay as they are, the reason goes to the log
-  // category.
+  // it is still counted, and its line names it with the system's reason.
   void copySkinFile(const QString& from, const QString& to) {
     const bool existed = QFileInfo::exists(to);
-    if (!copyOverInPlace(from, to)) qCWarning(setupLog) << "could not copy the skin file" << from << "to" << to;
+    CopyError error;
+    if (!copyOverInPlace(from, to, &error))
+      log_.error(QStringLiteral("  - ") +
+                 (error.atSource ? QFileInfo(from).fileName() : QStringLiteral("skins/") + QFileInfo(to).fileName()) +
+                 t_.failed + systemReason(t_, error.number));
     noteFile(to, existed);
   }
 

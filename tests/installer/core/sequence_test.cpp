@@ -545,12 +545,16 @@ TEST_P(LateFailure, IsToldToTheSetupLogCategoryToo) {
   EXPECT_TRUE(warnings.anyNames(installed(GetParam().blocked))) << warnings.lines.join('\n').toStdString();
 }
 
-TEST_F(Installation, ASkinThatCannotBeCopiedIsCountedAndToldToTheLogCategory) {
+TEST_F(Installation, ASkinThatCannotBeCopiedIsCountedAndNamedWithItsReason) {
   ASSERT_TRUE(QDir().mkpath(installed("skins/ardoise.xsd")));
   SetupWarnings warnings;
   ASSERT_EQ(run(), InstallOutcome::Completed);
-  EXPECT_TRUE(log.contains("  - 3 skin(s) found.")) << log.toStdString();
-  EXPECT_TRUE(warnings.anyNames(installed("skins/ardoise.xsd"))) << warnings.lines.join('\n').toStdString();
+  const QStringList lines = logLines(log);
+  const qsizetype at = lines.indexOf("Skins...");
+  ASSERT_GE(at, 0) << log.toStdString();
+  EXPECT_EQ(lines.mid(at, 3),
+            QStringList({"Skins...", "  - skins/ardoise.xsd : ERROR, it is a folder", "  - 3 skin(s) found."}));
+  EXPECT_TRUE(warnings.anyNames("skins/ardoise.xsd")) << warnings.lines.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
