@@ -196,19 +196,20 @@ class Sequence {
   // in them.
   void takeBackEntries() {
     const ShellFolders& f = s_.Folders;
-    for (const QString& entry :
-         {inFolder(f.DesktopFolder, s_.ShortcutFile), inFolder(f.StartupFolder, s_.ShortcutFile)})
-      if (isEntryOfInstallation(entry, s_.InstallFolder)) static_cast<void>(QFile::remove(entry));
+    const auto takeBack = [this](const QString& entry) {
+      if (isEntryOfInstallation(entry, s_.InstallFolder) && !QFile::remove(entry))
+        qCWarning(setupLog) << "could not take back the entry" << entry;
+    };
+    takeBack(inFolder(f.DesktopFolder, s_.ShortcutFile));
+    takeBack(inFolder(f.StartupFolder, s_.ShortcutFile));
     if (f.GroupFolder.isEmpty()) return;
-    for (const QString& name : groupEntryNames(s_.ProductWord)) {
-      const QString entry = inFolder(f.GroupFolder, name);
-      if (isEntryOfInstallation(entry, s_.InstallFolder)) static_cast<void>(QFile::remove(entry));
-    }
+    for (const QString& name : groupEntryNames(s_.ProductWord)) takeBack(inFolder(f.GroupFolder, name));
     // rmdir removes only an empty folder: one that holds another
     // installation's entries stays, with its submenu.
     if (::rmdir(QFile::encodeName(f.GroupFolder).constData()) != 0) return;
     const MenuFiles menu = findMenuFiles(s_.ProductWord);
-    for (const QString& file : {menu.menuFile, menu.directoryFile}) static_cast<void>(QFile::remove(file));
+    for (const QString& file : {menu.menuFile, menu.directoryFile})
+      if (QFileInfo::exists(file) && !QFile::remove(file)) qCWarning(setupLog) << "could not take back" << file;
   }
 
   InstallOutcome stop(const QString& message, InstallOutcome outcome) {

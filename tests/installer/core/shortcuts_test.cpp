@@ -363,6 +363,38 @@ TEST_F(Shortcuts, AnEntryThatCannotBeMadeIsNamedAndTheStepHasNoOk) {
   QFile::remove(home(".config/autostart"));
 }
 
+// Without a record nothing could remove an installation: when it cannot
+// be written, the entries the run made go again with its files, and a
+// group that holds something else stays with its submenu.
+TEST_F(Shortcuts, WithoutItsRecordTheInstallationTakesItsEntriesBack) {
+  state.InstallFolder = place.filePath("Tavo_3");
+  ASSERT_TRUE(QDir().mkpath(state.InstallFolder + "/uninstall.dat"));  // a folder where the record goes
+  for (const bool othersInGroup : {false, true}) {
+    SCOPED_TRACE(othersInGroup ? "something else in the group" : "the group its own");
+    const QString group = home(".local/share/applications/Tavo");
+    if (othersInGroup) {
+      ASSERT_TRUE(QDir().mkpath(group) && testing::writeBytes(group + "/notes.txt", "mine"));
+    }
+    InstallHooks hooks;
+    QString log;
+    hooks.showLog = [&log](const QString& text) { log = text; };
+    hooks.createShortcuts = &CreateSetupShortcuts;
+    InstallChoices choices;
+    choices.shortcuts = {true, true, true};
+    ASSERT_EQ(RunInstall(state, englishInstallerTexts(), choices, hooks), InstallOutcome::Incomplete);
+    EXPECT_EQ(testing::logLines(log).last(), englishInstallerTexts().takenBack);
+    for (const char* entry :
+         {"Desktop/Tavo.desktop", ".config/autostart/Tavo.desktop", ".local/share/applications/Tavo/Tavo.desktop",
+          ".local/share/applications/Tavo/Help.desktop", ".local/share/applications/Tavo/Uninstall.desktop"})
+      EXPECT_FALSE(QFileInfo::exists(home(entry))) << entry;
+    EXPECT_EQ(QFileInfo::exists(group), othersInGroup);
+    EXPECT_EQ(QFileInfo::exists(home(".config/menus/applications-merged/Tavo.menu")), othersInGroup);
+    EXPECT_EQ(QDir(state.InstallFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"uninstall.dat"}));
+    QDir(group).removeRecursively();
+  }
+}
+
 TEST(DesktopEntryText, EscapesAtBothLevels) {
   EXPECT_EQ(quoteExecArgument("/a b/$x \"q\" 5%"), "\"/a b/\\$x \\\"q\\\" 5%%\"");
   EXPECT_EQ(escapeStringValue(" lead\\ing\nline"), "\\slead\\\\ing\\nline");
