@@ -183,6 +183,9 @@ void Uninstaller::deleteGroup(const QString& groupFolder, const QString& product
   if (::lstat(QFile::encodeName(group).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
   for (const QString& name : setup::groupEntryNames(productWord))
     deleteEntry(group + QLatin1Char('/') + name, ownFolder);
+  // The installer names the group after the product; an empty folder of
+  // another name that an edited record names is the user's, and stays.
+  if (QFileInfo(group).fileName() != productWord) return;
   if (::rmdir(QFile::encodeName(group).constData()) != 0) return;
   display_.log(QStringLiteral("*** remove : ") + group);
   // With the group gone, its submenu goes too: the two files the

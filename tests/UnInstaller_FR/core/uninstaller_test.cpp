@@ -224,6 +224,16 @@ INSTANTIATE_TEST_SUITE_P(
         HostileGroupCase{"ADetour", "home/Desktop/../Projects", {"home/Projects/b.txt"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(UninstallerTest, AnEmptyFolderOfTheUsersOnTheGroupLineStays) {
+  ASSERT_TRUE(QDir().mkpath(user.home() + "/Empty"));
+  auto record = inst.record;
+  record.GroupFolder = user.home() + "/Empty";
+  rewriteRecord(record);
+  EXPECT_TRUE(runWith(inst.recordPath()));
+  EXPECT_TRUE(QFileInfo(user.home() + "/Empty").isDir());
+  EXPECT_FALSE(QFileInfo::exists(inst.folder));
+}
+
 TEST_F(UninstallerTest, AShiftedRecordRemovesNothingOfTheUsers) {
   // A folder named "x<LF><home>/Projects" once shifted the lines: the
   // installation folder line then names a folder without this record,
