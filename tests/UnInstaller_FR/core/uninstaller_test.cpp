@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <QFile>
+#include <QUrl>
 
 #include "UnInstaller_FR/core/uninstaller.h"
 #include "common/platform/instance/singleinstance.h"
@@ -223,6 +224,15 @@ INSTANTIATE_TEST_SUITE_P(
         HostileGroupCase{"WithASlash", "home/Projects/", {"home/Projects/a.txt"}},
         HostileGroupCase{"ADetour", "home/Desktop/../Projects", {"home/Projects/b.txt"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UninstallerTest, TheLinkHelpEntryOfAnEarlierVersionGoesToo) {
+  const QString help = inst.record.GroupFolder + "/Aide.desktop";
+  ASSERT_TRUE(writeFile(help, "[Desktop Entry]\nType=Link\nName=Aide\nURL=" +
+                                  QUrl::fromLocalFile(inst.folder + "/Tavo_FR.pdf").toEncoded() + "\n"));
+  EXPECT_TRUE(runWith(inst.recordPath()));
+  EXPECT_FALSE(QFileInfo::exists(help));
+  EXPECT_TRUE(log.contains("delete : " + help));
+}
 
 TEST_F(UninstallerTest, AnEmptyFolderOfTheUsersOnTheGroupLineStays) {
   ASSERT_TRUE(QDir().mkpath(user.home() + "/Empty"));
