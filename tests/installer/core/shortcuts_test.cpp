@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <QXmlStreamReader>
 
 #include "common/setup/entryowner.h"
@@ -292,6 +293,33 @@ def walk(m, prefix):
 walk(xdg.Menu.parse(), '')
 )";
   EXPECT_EQ(listMenu(script), expected());
+}
+
+// Started as a desktop starts it (gio launch), the help entry hands the
+// help file of its language, whole, to xdg-open: here one of the test's
+// own that writes down what it was given.
+TEST_P(MenuAsDesktopsReadIt, GioLaunchHandsTheHelpFileToXdgOpen) {
+  state.HelpShortcutFile = GetParam().helpFile;
+  const ShellFolders folders = CreateSetupShortcuts(state, {false, true, false});
+  const QString bin = home("bin"), given = home("xdg-open-was-given");
+  QFile::remove(given);
+  ASSERT_TRUE(QDir().mkpath(bin));
+  ASSERT_TRUE(
+      testing::writeBytes(bin + "/xdg-open", ("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
+                                              given + ".part\" && mv \"" + given + ".part\" \"" + given + "\"\n")
+                                                 .toUtf8()));
+  ASSERT_TRUE(QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  QProcess gio;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("PATH", bin + ":" + env.value("PATH"));
+  gio.setProcessEnvironment(env);
+  gio.setProcessChannelMode(QProcess::MergedChannels);
+  gio.start("gio", {"launch", folders.GroupFolder + "/" + GetParam().helpFile});
+  if (!gio.waitForStarted(10000)) GTEST_SKIP() << "gio is missing (./build.sh installs libglib2.0-bin)";
+  ASSERT_TRUE(gio.waitForFinished(30000));
+  EXPECT_EQ(gio.exitCode(), 0) << gio.readAll().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(given); }, 30000)) << "xdg-open was not started";
+  EXPECT_EQ(QString::fromUtf8(testing::readAll(given)), state.InstallFolder + "/" + GetParam().helpDocument + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, MenuAsDesktopsReadIt,
