@@ -17,6 +17,9 @@ PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
           binutils
           xdg-utils
           qt6-gtk-platformtheme
+          # The installer's menu as gnome-menus and python3-xdg read it,
+          # and its help entry started as gio starts it.
+          python3-xdg python3-gi gir1.2-gmenu-3.0 libglib2.0-bin
           # Fonts the monitor's font tests measure with; Noto Sans is left
           # out: installed, it becomes the default sans of every test.
           fonts-cantarell fonts-liberation2

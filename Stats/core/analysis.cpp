@@ -144,6 +144,30 @@ MessageText unreadableStatisticsMessage(bool isFrench) {
                                     "shown.     ")};
 }
 
+MessageText noReadableLineMessage(bool isFrench) {
+  return {errorTitle(isFrench),
+          isFrench ? QStringLiteral("     Aucune ligne de all_stats.csv n'a pu être lue : le fichier a sans doute été "
+                                    "écrit avec d'autres paramètres régionaux (format des dates).     ")
+                   : QStringLiteral("     No line of all_stats.csv could be read: the file was probably written "
+                                    "under other regional settings (date format).     ")};
+}
+
+std::vector<MessageText> loadingMessages(LoadOutcome outcome, int skippedLines, bool isFrench) {
+  switch (outcome) {
+    case LoadOutcome::Loaded:
+      // Lines that could not be read are left out, but never silently.
+      if (skippedLines > 0) return {skippedLinesMessage(isFrench, skippedLines)};
+      return {};
+    case LoadOutcome::Unreadable: return {unreadableStatisticsMessage(isFrench)};
+    case LoadOutcome::NothingToLoad:
+      // Lines there, none of them a session: not a file without statistics.
+      if (skippedLines > 0) return {noReadableLineMessage(isFrench)};
+      return {noStatisticsMessage(isFrench)};
+    case LoadOutcome::NoFile: break;
+  }
+  return {noStatisticsMessage(isFrench)};
+}
+
 MessageText skippedLinesMessage(bool isFrench, int skipped) {
   if (isFrench)
     return {errorTitle(true),

@@ -137,5 +137,12 @@ MessageText noSessionInPeriodMessage(bool isFrench);
 // it, a disk error): not the same as a file with no statistics.
 MessageText unreadableStatisticsMessage(bool isFrench);
 MessageText skippedLinesMessage(bool isFrench, int skipped);
+// all_stats.csv holds lines, but not one could be read as a session: most
+// likely written under other regional settings.
+MessageText noReadableLineMessage(bool isFrench);
+// What loading the statistics tells the user, once and truly: nothing
+// when all went well, the skipped lines beside the loaded sessions, or the
+// one reason why nothing was loaded.
+std::vector<MessageText> loadingMessages(LoadOutcome outcome, int skippedLines, bool isFrench);
 
 }  // namespace tavo::stats

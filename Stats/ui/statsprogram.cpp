@@ -67,20 +67,12 @@ bool StatsProgram::Main(const QStringList& arguments) {
 
 bool StatsProgram::loadAndFold() {
   const LoadOutcome outcome = LoadStatistics(state_.StatsFilePath, state_.format, state_.sessions);
-  // Lines that could not be read are left out, but never silently.
-  if (state_.sessions.skippedLines > 0) {
+  if (state_.sessions.skippedLines > 0)
     qCInfo(statsLog) << state_.sessions.skippedLines << "unreadable lines left out of" << state_.StatsFilePath;
-    showMessage(skippedLinesMessage(state_.IsFrench, state_.sessions.skippedLines));
-  }
-  if (outcome == LoadOutcome::Unreadable) {
-    qCWarning(statsLog) << "cannot read" << state_.StatsFilePath;
-    showMessage(unreadableStatisticsMessage(state_.IsFrench));
-    return false;
-  }
-  if (outcome != LoadOutcome::Loaded) {
-    showMessage(noStatisticsMessage(state_.IsFrench));
-    return false;
-  }
+  if (outcome == LoadOutcome::Unreadable) qCWarning(statsLog) << "cannot read" << state_.StatsFilePath;
+  for (const MessageText& message : loadingMessages(outcome, state_.sessions.skippedLines, state_.IsFrench))
+    showMessage(message);
+  if (outcome != LoadOutcome::Loaded) return false;
   SortSessions(state_.sessions);
   state_.DaySummary = BuildDayRows(state_.sessions, state_.format);
   state_.MonthSummary = BuildMonthRows(state_.sessions, state_.format);

@@ -11,6 +11,7 @@
 
 #include "UnInstaller_FR/core/uninstalllog.h"
 #include "common/platform/instance/singleinstance.h"
+#include "common/setup/entryowner.h"
 #include "common/setup/setupentries.h"
 #include "common/setup/uninstallrecord.h"
 
@@ -42,6 +43,12 @@ QString notDoneLine(const QString& productWord, const QString& folder) {
 }
 QString runningLine(const QString& productWord) {
   return QStringLiteral("*** ") + productWord + QStringLiteral(" est en cours d'exécution : quittez-le d'abord");
+}
+QString keptLine(const QString& path, const QString& why) {
+  return QStringLiteral("*** conservé : ") + path + QStringLiteral(" (") + why + QLatin1Char(')');
+}
+QString notOursLine(const QString& entry) {
+  return keptLine(entry, QStringLiteral("n'est pas un raccourci de cette installation"));
 }
 QString notThisRecordLine(const QString& folder) {
   return QStringLiteral("*** refusé : ") + folder + QStringLiteral(" (ne contient pas ce uninstall.dat)");
@@ -84,12 +91,21 @@ bool usableProductWord(const QString& word) { return word == QLatin1String(setup
 
 bool usableFolder(const QString& folder) { return !folder.isEmpty() && !QDir::isRelativePath(folder); }
 
-// Removes one file or link by name. The log window lists what goes, not
-// what stays: a failure is told to the log category, and the last line
-// says whether the installation is gone.
-void unlinkOrWarn(const QString& path) {
-  if (::unlink(QFile::encodeName(path).constData()) != 0)
-    qCWarning(uninstallLog) << "could not delete" << path << ":" << std::strerror(errno);
+// Removes one file by name, the window's log saying it: "delete : " once
+// it is gone, "*** conservé : " with the system's reason when it stays.
+void unlinkLogged(const QString& path, const std::function<void(const QString&)>& log) {
+  if (::unlink(QFile::encodeName(path).constData()) == 0) {
+    log(QStringLiteral("delete : ") + path);
+    return;
+  }
+  const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+  qCWarning(uninstallLog) << "could not delete" << path << ":" << reason;
+  log(keptLine(path, reason));
+}
+
+// Removes a folder when nothing is left in it; said when it went.
+void removeEmptyFolderLogged(const QString& folder, const std::function<void(const QString&)>& log) {
+  if (::rmdir(QFile::encodeName(folder).constData()) == 0) log(QStringLiteral("*** remove : ") + folder);
 }
 
 }  // namespace
@@ -131,21 +147,26 @@ bool Uninstaller::RelaunchFromTemp() {
   return true;
 }
 
-void Uninstaller::deleteEntry(const QString& path) {
-  // Only a file or a link of that name: unlink never removes a folder,
-  // and a link goes as a link, its target untouched.
+void Uninstaller::deleteEntry(const QString& path, const QString& ownFolder) {
+  // The names are shared by every installation and by whatever else a
+  // user calls so: only the entry that opens something of this
+  // installation goes; any other stays, and the log says so.
   struct stat st {};
   if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISDIR(st.st_mode)) return;
-  unlinkOrWarn(path);
+  if (ownFolder.isEmpty() || !setup::isEntryOfInstallation(path, ownFolder)) {
+    display_.log(notOursLine(path));
+    return;
+  }
+  unlinkLogged(path, display_.log);
 }
 
-void Uninstaller::deleteShortcut(const QString& folder, const QString& productWord) {
+void Uninstaller::deleteShortcut(const QString& folder, const QString& productWord, const QString& ownFolder) {
   // A missing line deletes nothing.
   if (!usableFolder(folder) || !usableProductWord(productWord)) return;
-  deleteEntry(QDir::cleanPath(folder) + QLatin1Char('/') + setup::shortcutFileName(productWord));
+  deleteEntry(QDir::cleanPath(folder) + QLatin1Char('/') + setup::shortcutFileName(productWord), ownFolder);
 }
 
-void Uninstaller::deleteGroup(const QString& groupFolder, const QString& productWord,
+void Uninstaller::deleteGroup(const QString& groupFolder, const QString& productWord, const QString& ownFolder,
                               const ProtectedFolders& protectedFolders) {
   // Outside the installation folder only what the installer made goes,
   // by name: its entries, then the group folder if nothing else is left
@@ -160,12 +181,11 @@ void Uninstaller::deleteGroup(const QString& groupFolder, const QString& product
   const QString group = QDir::cleanPath(groupFolder);
   struct stat st {};
   if (::lstat(QFile::encodeName(group).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
-  for (const QString& name : setup::groupEntryNames(productWord)) {
-    const QString entry = group + QLatin1Char('/') + name;
-    if (::lstat(QFile::encodeName(entry).constData(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
-    display_.log(QStringLiteral("delete : ") + entry);
-    unlinkOrWarn(entry);
-  }
+  for (const QString& name : setup::groupEntryNames(productWord))
+    deleteEntry(group + QLatin1Char('/') + name, ownFolder);
+  // The installer names the group after the product; an empty folder of
+  // another name that an edited record names is the user's, and stays.
+  if (QFileInfo(group).fileName() != productWord) return;
   if (::rmdir(QFile::encodeName(group).constData()) != 0) return;
   display_.log(QStringLiteral("*** remove : ") + group);
   // With the group gone, its submenu goes too: the two files the
@@ -173,15 +193,14 @@ void Uninstaller::deleteGroup(const QString& groupFolder, const QString& product
   const setup::MenuFiles menu = setup::findMenuFiles(productWord);
   for (const QString& file : {menu.menuFile, menu.directoryFile}) {
     if (::lstat(QFile::encodeName(file).constData(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
-    display_.log(QStringLiteral("delete : ") + file);
-    unlinkOrWarn(file);
+    unlinkLogged(file, display_.log);
   }
   // The folders the installer made for them, when nothing else is in
-  // them (rmdir removes only an empty folder).
+  // them: rmdir removes only an empty folder, one that still holds
+  // something stays without a word.
   const QString merged = QFileInfo(menu.menuFile).path();
-  // A folder that still holds something stays, on purpose: no result.
   for (const QString& folder : {QFileInfo(menu.directoryFile).path(), merged, QFileInfo(merged).path()})
-    static_cast<void>(::rmdir(QFile::encodeName(folder).constData()));
+    removeEmptyFolderLogged(folder, display_.log);
 }
 
 bool Uninstaller::RunUninstall(const QString& recordPath) {
@@ -219,9 +238,13 @@ bool Uninstaller::RunUninstall(const QString& recordPath) {
   }
 
   const TreeOps ops{display_.log, display_.letEventsRun};
-  deleteShortcut(record->DesktopFolder, word);
-  deleteGroup(record->GroupFolder, word, protectedFolders);
-  deleteShortcut(record->StartupFolder, word);
+  // The entries that are this installation's open something in the folder
+  // that holds this record; with a record that names no such folder, none
+  // is.
+  const QString ownFolder = refusal.isEmpty() ? QDir::cleanPath(install) : QString();
+  deleteShortcut(record->DesktopFolder, word, ownFolder);
+  deleteGroup(record->GroupFolder, word, ownFolder, protectedFolders);
+  deleteShortcut(record->StartupFolder, word, ownFolder);
 
   display_.log(QStringLiteral(" "));
   if (!refusal.isEmpty()) display_.log(refusal);

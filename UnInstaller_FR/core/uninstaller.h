@@ -38,6 +38,10 @@ QString doneLine(const QString& productWord);
 QString notDoneLine(const QString& productWord, const QString& folder);
 // The monitor of the installation runs: nothing is removed.
 QString runningLine(const QString& productWord);
+// Something that stays, and why.
+QString keptLine(const QString& path, const QString& why);
+// An entry of the suite's name that opens nothing of this installation.
+QString notOursLine(const QString& entry);
 // The installation folder does not hold the record that was read.
 QString notThisRecordLine(const QString& folder);
 
@@ -80,9 +84,12 @@ class Uninstaller {
   QString copyPath() const { return copyPath_; }
 
  private:
-  void deleteShortcut(const QString& folder, const QString& productWord);
-  void deleteEntry(const QString& path);
-  void deleteGroup(const QString& groupFolder, const QString& productWord, const ProtectedFolders& protectedFolders);
+  // ownFolder: the installation folder whose entries go; empty when no
+  // entry may go.
+  void deleteShortcut(const QString& folder, const QString& productWord, const QString& ownFolder);
+  void deleteEntry(const QString& path, const QString& ownFolder);
+  void deleteGroup(const QString& groupFolder, const QString& productWord, const QString& ownFolder,
+                   const ProtectedFolders& protectedFolders);
 
   QString programFolder_;
   tavo::DesktopSeam* desktop_;

@@ -16,8 +16,8 @@ inline constexpr char kProductWord[] = "Tavo";
 // the product word and this extension ("Tavo" gives "Tavo.desktop").
 inline constexpr char kShortcutExtension[] = ".desktop";
 inline constexpr char kShortcutFile[] = "Tavo.desktop";
-// The help entry of the group: the French build names it "Aide", the
-// English one "Help"; both open the French help file.
+// The help entry of the group: the French build names it "Aide" and it
+// opens the French help file, the English one "Help" and the English file.
 inline constexpr char kHelpShortcutFileFR[] = "Aide.desktop";
 inline constexpr char kHelpShortcutFileEN[] = "Help.desktop";
 inline constexpr char kUninstallShortcutFile[] = "Uninstall.desktop";

@@ -9,15 +9,12 @@ namespace tavo::setup {
 
 struct DesktopEntry {
   QString name;
-  QStringList exec;  // program and arguments, unquoted
+  QStringList exec;  // program (a path, or a plain word found on the PATH) and arguments, unquoted
   QString path;      // working folder
   QString icon;      // a themed icon name or the full path of a picture
   // The menu categories; empty for an entry that only its own submenu
   // holds (the program group's), so that it is not loose in another.
   QString categories = QStringLiteral("Network;Monitor;");
-  // Set for a link entry (Type=Link): the file it opens, through whatever
-  // the desktop opens such files with; exec and path are then unused.
-  QString linkedFile{};
 };
 
 // A directory entry (.directory) of a submenu: its name and icon.
@@ -27,8 +24,9 @@ QString directoryEntryText(const QString& name, const QString& icon);
 // directory file directoryFile, of the entries with these desktop-file ids.
 QString mergedMenuText(const QString& name, const QString& directoryFile, const QStringList& entryIds);
 
-// Replaces the file at path with text, whole or not at all.
-[[nodiscard]] bool writeTextFile(const QString& path, const QString& text);
+// Replaces the file at path with text, whole or not at all. On failure
+// error, when given, gets the system's error number.
+[[nodiscard]] bool writeTextFile(const QString& path, const QString& text, int* error = nullptr);
 
 // One argument of an Exec line: always in double quotes, with the quoting
 // escapes and "%%" for a percent sign. The string escapes come on top when
@@ -44,7 +42,13 @@ QString desktopEntryText(const DesktopEntry& entry);
 
 // Replaces the file at path with the entry, whole or not at all; the
 // desktop's own copy is made executable (desktops start only launchers
-// marked so). False when it could not be written.
-[[nodiscard]] bool writeDesktopEntry(const QString& path, const DesktopEntry& entry, bool executable);
+// marked so). False when it could not be written, error then holding the
+// system's error number.
+[[nodiscard]] bool writeDesktopEntry(const QString& path, const DesktopEntry& entry, bool executable,
+                                     int* error = nullptr);
+
+// Makes folder and the folders above it that are missing. False when one
+// could not be made, error then holding the system's error number.
+[[nodiscard]] bool makeFolderPath(const QString& folder, int* error = nullptr);
 
 }  // namespace tavo::setup

@@ -31,14 +31,17 @@ struct InstallHooks {
   std::function<void()> enableFinish;
   // Starts a registration program hidden, without waiting.
   std::function<void(const QString& program, const QStringList& arguments)> startHidden;
-  // The shortcut step; returns the three folders for the record.
-  std::function<ShellFolders(const InstallerState&, const ShortcutChoice&)> createShortcuts;
+  // The shortcut step; returns the three folders for the record and tells
+  // what it could not make.
+  ShortcutStep createShortcuts;
 };
 
 // Incomplete: everything was copied, but the Lang line or the uninstall
 // record could not be written; the log says which, and the end page does
-// not claim success.
-enum class InstallOutcome { MissingFiles, CopyFailed, Completed, Incomplete };
+// not claim success. FolderFailed: the installation folder could not be
+// made. After a stop what the run made is taken back, or left listed in a
+// record the uninstaller removes it by; the log says which.
+enum class InstallOutcome { MissingFiles, FolderFailed, CopyFailed, Completed, Incomplete };
 
 // The log box: headings, OK marks and lines, as the sequence writes them.
 class InstallLog {
@@ -47,6 +50,9 @@ class InstallLog {
   void heading(const QString& text);  // CR LF, CR LF, text
   void ok();                          // "  OK" on the heading's line
   void line(const QString& text);     // CR LF, text
+  // A line of a failure's account (what failed and why, what became of
+  // the installation): also told to the tavo.setup category.
+  void error(const QString& text);
   const QString& text() const { return text_; }
 
  private:
@@ -73,11 +79,21 @@ bool setupFileExists(const QString& path);
 // The day of a time as the number yyyymmdd (local time).
 int dayNumber(const QDateTime& time);
 
+// Why a copy failed: the system's error number (errno) and whether it was
+// the source that could not be read.
+struct CopyError {
+  int number = 0;
+  bool atSource = false;
+};
+
 // Copies from over to, writing into an existing file in place: it is never
 // deleted or renamed over, so a program that is running there cannot be
-// replaced (the kernel refuses to open it for writing) and the copy fails.
-// The new file gets the source's permissions. Copying a file onto itself
-// succeeds and changes nothing.
-[[nodiscard]] bool copyOverInPlace(const QString& from, const QString& to);
+// replaced (the kernel refuses to open it for writing, ETXTBSY) and the
+// copy fails. The new file gets the source's permissions. Copying a file
+// onto itself succeeds and changes nothing.
+[[nodiscard]] bool copyOverInPlace(const QString& from, const QString& to, CopyError* error = nullptr);
+
+// The system's reason for an error number, in the texts' language.
+QString systemReason(const InstallerTexts& texts, int number);
 
 }  // namespace tavo::setup

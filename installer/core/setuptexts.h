@@ -5,7 +5,9 @@
 // language and has nothing to switch to. The pages' captions are tables of
 // {control, property, text}, put on each page when it is made; the texts
 // the program sets itself (titles, boxes, log lines) are named strings.
+#include <QList>
 #include <QString>
+#include <utility>
 
 #include "common/languagetexts.h"
 
@@ -37,8 +39,19 @@ struct InstallerTexts {
   QString registered;      // "  - " & name & registered
   QString olderPresent;
   QString alreadyPresent;
-  QString copying;           // heading, step 4
-  QString inUse;             // "  - " & name & inUse
+  QString copying;  // heading, step 4
+  QString inUse;    // "  - " & name & inUse: a program of that name is running
+  QString failed;   // "  - " & file & failed & reason: any other failure of a file or folder
+  // The system's reasons (errno values) in the build's language; one not
+  // listed is otherReason with %1 its number and %2 the system's own words.
+  QList<std::pair<int, QString>> systemReasons;
+  QString otherReason;
+  QString parentMissing;  // the reason of a folder whose parent does not exist
+  // After a stop: what became of what the run had made.
+  QString takenBack;         // everything taken back: nothing of the installation remains
+  QString earlierStays;      // the folder holds an earlier installation, whose record removes it
+  QString recordLeft;        // what could not be taken back is in a record the uninstaller uses
+  QString notRemoved;        // "  - " & path & notRemoved: neither taken back nor recorded
   QString shortcuts;         // heading, step 5
   QString skins;             // heading, step 6
   QString skinsCounted;      // "  -" & " 3" & skinsCounted
@@ -53,6 +66,7 @@ struct InstallerTexts {
   // Messages.
   QString missingMessage;
   QString copyMessage;
+  QString folderMessage;  // the installation folder could not be made
   QString errorTitle;
 
   // The help entry of the program group.

@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include "common/setup/setupentries.h"
 #include "installer/core/setuptexts.h"
 
@@ -54,6 +56,30 @@ const InstallerTexts& englishInstallerTexts() {
       .alreadyPresent = QStringLiteral(" : already present on your system"),
       .copying = QStringLiteral("Copying files..."),
       .inUse = QStringLiteral(" : ERROR, file is in use"),
+      .failed = QStringLiteral(" : ERROR, "),
+      .systemReasons =
+          {
+              {EROFS, QStringLiteral("read-only file system")},
+              {EACCES, QStringLiteral("permission denied")},
+              {EPERM, QStringLiteral("operation not permitted")},
+              {ENOENT, QStringLiteral("no such file or folder")},
+              {ENOSPC, QStringLiteral("no space left on the disk")},
+              {EDQUOT, QStringLiteral("disk quota exceeded")},
+              {EFBIG, QStringLiteral("file too large (size limit reached)")},
+              {ENOTDIR, QStringLiteral("a part of the path is not a folder")},
+              {EISDIR, QStringLiteral("it is a folder")},
+              {EEXIST, QStringLiteral("a file of that name already exists")},
+              {ENAMETOOLONG, QStringLiteral("name too long")},
+              {ELOOP, QStringLiteral("too many symbolic links")},
+              {EIO, QStringLiteral("disk input/output error")},
+          },
+      .otherReason = QStringLiteral("system error %1 (%2)"),
+      .parentMissing = QStringLiteral("its parent folder does not exist"),
+      .takenBack = QStringLiteral("  - Stopped: what the installation had made is taken back, nothing of it remains"),
+      .earlierStays =
+          QStringLiteral("  - Stopped: the earlier installation in this folder stays, its uninstall.dat removes it"),
+      .recordLeft = QStringLiteral("  - Stopped: what remains is listed in uninstall.dat, Uninstall removes it"),
+      .notRemoved = QStringLiteral(" : ERROR, remains (could not be removed)"),
       .shortcuts = QStringLiteral("Shortcuts..."),
       .skins = QStringLiteral("Skins..."),
       .skinsCounted = QStringLiteral(" skin(s) found."),
@@ -66,6 +92,7 @@ const InstallerTexts& englishInstallerTexts() {
       .folderEmpty = QStringLiteral("Enter an installation folder."),
       .missingMessage = QStringLiteral("    Some files are missing - see log    "),
       .copyMessage = QStringLiteral("    Error while copying - see log    "),
+      .folderMessage = QStringLiteral("    Error while creating the folders - see log    "),
       .errorTitle = QStringLiteral("Error"),
       .helpShortcutFile = QString::fromLatin1(kHelpShortcutFileEN),
   };

@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include "common/setup/setupentries.h"
 #include "installer/core/setuptexts.h"
 
@@ -56,6 +58,30 @@ const InstallerTexts& frenchInstallerTexts() {
       .alreadyPresent = QStringLiteral(" : déja présent sur votre système"),
       .copying = QStringLiteral("Copie des fichiers..."),
       .inUse = QStringLiteral(" : ERREUR, fichier actuellement utilisé"),
+      .failed = QStringLiteral(" : ERREUR, "),
+      .systemReasons =
+          {
+              {EROFS, QStringLiteral("système de fichiers en lecture seule")},
+              {EACCES, QStringLiteral("permission refusée")},
+              {EPERM, QStringLiteral("opération non permise")},
+              {ENOENT, QStringLiteral("fichier ou dossier introuvable")},
+              {ENOSPC, QStringLiteral("plus de place sur le disque")},
+              {EDQUOT, QStringLiteral("quota de disque dépassé")},
+              {EFBIG, QStringLiteral("fichier trop grand (limite de taille atteinte)")},
+              {ENOTDIR, QStringLiteral("une partie du chemin n'est pas un dossier")},
+              {EISDIR, QStringLiteral("c'est un dossier")},
+              {EEXIST, QStringLiteral("un fichier de ce nom existe déjà")},
+              {ENAMETOOLONG, QStringLiteral("nom trop long")},
+              {ELOOP, QStringLiteral("trop de liens symboliques")},
+              {EIO, QStringLiteral("erreur d'entrée/sortie du disque")},
+          },
+      .otherReason = QStringLiteral("erreur système %1 (%2)"),
+      .parentMissing = QStringLiteral("son dossier parent n'existe pas"),
+      .takenBack = QStringLiteral("  - Arrêt : ce que l'installation avait fait est retiré, il n'en reste rien"),
+      .earlierStays =
+          QStringLiteral("  - Arrêt : l'installation précédente de ce dossier reste, son uninstall.dat la supprime"),
+      .recordLeft = QStringLiteral("  - Arrêt : ce qui reste est noté dans uninstall.dat, Uninstall le supprime"),
+      .notRemoved = QStringLiteral(" : ERREUR, reste (ne peut pas être supprimé)"),
       .shortcuts = QStringLiteral("Raccourcis..."),
       .skins = QStringLiteral("Skins..."),
       .skinsCounted = QStringLiteral(" skin(s) copiée(s)."),
@@ -68,6 +94,7 @@ const InstallerTexts& frenchInstallerTexts() {
       .folderEmpty = QStringLiteral("Indiquez un dossier d'installation."),
       .missingMessage = QStringLiteral("    Certains fichiers sont absents - voir le log    "),
       .copyMessage = QStringLiteral("    Erreur pendant la copie - voir le log    "),
+      .folderMessage = QStringLiteral("    Erreur pendant la création des dossiers - voir le log    "),
       .errorTitle = QStringLiteral("Erreur"),
       .helpShortcutFile = QString::fromLatin1(kHelpShortcutFileFR),
   };

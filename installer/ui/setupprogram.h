@@ -29,7 +29,7 @@ class frmEnd;
 // desktop: writing the shortcuts, listing the volumes and whether one is
 // ready. Tests replace them.
 struct InstallerSteps {
-  std::function<ShellFolders(const InstallerState&, const ShortcutChoice&)> createShortcuts;
+  ShortcutStep createShortcuts;
   std::function<QList<Volume>()> volumes;
   std::function<bool(const QString& rootPath)> volumeReady;
 

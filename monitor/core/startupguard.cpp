@@ -46,13 +46,13 @@ bool StartupGuard::admit() {
 }
 
 bool StartupGuard::refusalIsFrench(const QString& settingsPath) {
-  // The language of Tavo.ini when it can be read (French also when it has
-  // no Lang line, as at a normal start), English otherwise.
-  bool exists = false;
+  // The rule of a normal start: French unless a Lang line says otherwise,
+  // so also without a Tavo.ini (an installation that stopped before
+  // writing it, a folder the user cannot write).
   bool french = true;
-  for (const auto& [key, value] : readKeyValueFile(settingsPath, &exists))
+  for (const auto& [key, value] : readKeyValueFile(settingsPath))
     if (key == QLatin1String("Lang")) french = value == QLatin1String("FR");
-  return exists && french;
+  return french;
 }
 
 QString StartupGuard::refusalText(const QString& settingsPath) const {

@@ -26,8 +26,8 @@ class StartupGuard {
   bool admit();
   Refusal refusal() const { return refusal_; }
   // The message of a FolderNotWritable or LockUnusable refusal: names the
-  // folder or the lock file and the reason, in the language of Tavo.ini
-  // when it can be read, English otherwise.
+  // folder or the lock file and the reason, in the monitor's language:
+  // the Lang line of Tavo.ini, French without one or without the file.
   QString refusalText(const QString& settingsPath) const;
   static bool refusalIsFrench(const QString& settingsPath);
 

@@ -129,7 +129,30 @@ struct Installation {
   }
 };
 
-inline Installation makeInstallation(const FakeUser& user, const QString& folderName = "Programmes/Tavo 3") {
+// A desktop entry as the installer writes it, opening program (a path
+// without quotes, backslashes or "$") in folder.
+inline QByteArray entryText(const QString& folder, const QString& program) {
+  return ("[Desktop Entry]\nType=Application\nVersion=1.0\nName=Tavo\nExec=\"" + program + "\"\nPath=" + folder +
+          "\nIcon=" + folder + "/Tavo.png\nTerminal=false\n")
+      .toUtf8();
+}
+
+// The entries of an installation in folder, in the shell folders of the
+// current user: the monitor's on the desktop (when desktop is set), the
+// group's three (the French help's) and the autostart one.
+inline void writeEntries(const QString& folder, bool desktop = true) {
+  const setup::ShellFolders shell = setup::findShellFolders("Tavo");
+  if (desktop) writeFile(shell.DesktopFolder + "/Tavo.desktop", entryText(folder, folder + "/Tavo"));
+  writeFile(shell.GroupFolder + "/Tavo.desktop", entryText(folder, folder + "/Tavo"));
+  writeFile(shell.GroupFolder + "/Aide.desktop", ("[Desktop Entry]\nType=Application\nName=Aide\nExec=xdg-open \"" +
+                                                  folder + "/Tavo_FR.pdf\"\nPath=" + folder + "\n")
+                                                     .toUtf8());
+  writeFile(shell.GroupFolder + "/Uninstall.desktop", entryText(folder, folder + "/Uninstall"));
+  writeFile(shell.StartupFolder + "/Tavo.desktop", entryText(folder, folder + "/Tavo"));
+}
+
+inline Installation makeInstallation(const FakeUser& user, const QString& folderName = "Programmes/Tavo 3",
+                                     bool desktopEntry = true) {
   Installation inst;
   inst.folder = user.home() + '/' + folderName;
   const setup::ShellFolders shell = setup::findShellFolders("Tavo");
@@ -140,10 +163,7 @@ inline Installation makeInstallation(const FakeUser& user, const QString& folder
     writeFile(inst.folder + '/' + name, QByteArray("content of ") + name);
   writeFile(inst.folder + "/Tavo.ini", "Lang=FR\r\n");
   QFile::setPermissions(inst.folder + "/Tavo", QFile::ReadOwner | QFile::ExeOwner);
-  for (const QString& entry :
-       {shell.DesktopFolder + "/Tavo.desktop", shell.GroupFolder + "/Tavo.desktop", shell.GroupFolder + "/Aide.desktop",
-        shell.GroupFolder + "/Uninstall.desktop", shell.StartupFolder + "/Tavo.desktop"})
-    writeFile(entry, "[Desktop Entry]\n");
+  writeEntries(inst.folder, desktopEntry);
   const setup::MenuFiles menu = setup::findMenuFiles("Tavo");
   writeFile(menu.menuFile, "<Menu/>\n");
   writeFile(menu.directoryFile, "[Desktop Entry]\n");

@@ -225,7 +225,7 @@ TEST_F(TavoFolder, LiveMonitorEndsTheSecondStartSilently) {
 
 struct UnwritableCase {
   const char* name;
-  const char* lang;      // the Lang line of Tavo.ini
+  const char* lang;      // the Lang line of Tavo.ini; nullptr: no Tavo.ini at all
   bool readOnly;         // the folder is r-x for the user Tavo runs as
   bool diskFull;         // no file may grow
   const char* expected;  // in the message
@@ -239,7 +239,7 @@ TEST_P(UnwritableFolder, ShowsTheMessageAndEndsWithAnError) {
   PrivateX x;
   if (x.display().isEmpty()) GTEST_SKIP() << "no Xvfb and xdotool to show and close the message box";
   if (c.diskFull && QStandardPaths::findExecutable("prlimit").isEmpty()) GTEST_SKIP() << "no prlimit";
-  writeFile("Tavo.ini", QByteArray("Lang=") + c.lang + "\r\n");
+  if (c.lang) writeFile("Tavo.ini", QByteArray("Lang=") + c.lang + "\r\n");
   if (c.readOnly) {
     // Root's, and not writable for anyone else.
     if (isRoot()) (void)!::chown(QFile::encodeName(folder()).constData(), 0, 0);
@@ -266,7 +266,11 @@ INSTANTIATE_TEST_SUITE_P(
     Tavo, UnwritableFolder,
     ::testing::Values(UnwritableCase{"ReadOnlyFolder", "EN", true, false, "Tavo cannot write in its folder"},
                       UnwritableCase{"ReadOnlyFolderFrench", "FR", true, false, "Tavo ne peut pas \u00e9crire"},
-                      UnwritableCase{"DiskFull", "EN", false, true, "Tavo cannot write in its folder"}),
+                      UnwritableCase{"DiskFull", "EN", false, true, "Tavo cannot write in its folder"},
+                      // Without Tavo.ini (an installation that stopped before
+                      // writing it) the monitor's language is French.
+                      UnwritableCase{"ReadOnlyFolderNoSettings", nullptr, true, false, "Tavo ne peut pas \u00e9crire"},
+                      UnwritableCase{"DiskFullNoSettings", nullptr, false, true, "Tavo ne peut pas \u00e9crire"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------ unusable lock file

@@ -46,13 +46,13 @@ const QDateTime kNoMinutes = at(2026, 10, 25, 2, 50);
 
 class ProgramFiguresTest : public ::testing::Test {
  protected:
-  StatsProgram& start() {
+  StatsProgram& start(const char* language = "FR") {
     desktop_.onAsk = [this](const BoxRequest& box) {
       messages_.push_back({box.title, box.text});
       return QMessageBox::Ok;
     };
     program_ = std::make_unique<StatsProgram>(dir_.path(), desktop_, frenchLocale());
-    started_ = program_->Main({"TavoStat", "FR"});
+    started_ = program_->Main({"TavoStat", language});
     return *program_;
   }
   QString text(const char* name) {
@@ -125,6 +125,44 @@ TEST_F(ProgramFiguresTest, AStatisticsFileThatCannotBeReadSaysSoInItsLanguage) {
   EXPECT_TRUE(messages_[0].text.startsWith("     ") && messages_[0].text.endsWith("     "));
   EXPECT_TRUE(unreadableStatisticsMessage(false).text.contains("all_stats.csv"));
   EXPECT_EQ(unreadableStatisticsMessage(false).title, "Tavo - Error");
+}
+
+// Loading says one true thing: a file of which no line can be read (other
+// regional settings, garbage) is not a file without statistics; a missing
+// or empty file is. In both languages, one box, then the end.
+TEST_F(ProgramFiguresTest, AFileOfWhichNoLineCanBeReadSaysSoAndNothingElse) {
+  const struct {
+    const char* what;
+    std::optional<QStringList> lines;  // nothing: no file
+    bool unreadable;                   // lines there, none a session
+  } cases[] = {
+      {"other regional settings",
+       QStringList{"10/25/2026 10:00:00 AM;10/25/2026 11:00:00 AM;1;2;3;4",
+                   "10/26/2026 1:00:00 PM;10/26/2026 2:00:00 PM;1;2;3;4"},
+       true},
+      {"garbage", QStringList{"\x01\x02garbage", "not;a;session"}, true},
+      {"empty lines only", QStringList{"", ""}, false},
+      {"no file", std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    for (const char* language : {"FR", "EN"}) {
+      SCOPED_TRACE(std::string(c.what) + " " + language);
+      const bool french = QByteArray(language) == "FR";
+      QFile::remove(dir_.filePath("all_stats.csv"));
+      if (c.lines) writeFile(dir_.filePath("all_stats.csv"), *c.lines);
+      messages_.clear();
+      start(language);
+      EXPECT_FALSE(started_);
+      ASSERT_EQ(messages_.size(), 1u);
+      const MessageText expected = c.unreadable ? noReadableLineMessage(french) : noStatisticsMessage(french);
+      EXPECT_EQ(messages_[0].title, expected.title);
+      EXPECT_EQ(messages_[0].text, expected.text);
+    }
+  }
+  EXPECT_TRUE(noReadableLineMessage(true).text.contains("paramètres régionaux"));
+  EXPECT_TRUE(noReadableLineMessage(false).text.contains("regional settings"));
+  EXPECT_TRUE(noReadableLineMessage(false).text.startsWith("     ") &&
+              noReadableLineMessage(false).text.endsWith("     "));
 }
 
 // The built program, under Paris time, on the night of the change: its

@@ -140,3 +140,22 @@ TEST(SummaryTexts, MeanVolumePerDayRoundsDown) {
   EXPECT_EQ(t.days.lblDtot_moy, "100");
   EXPECT_EQ(t.months.lblDtot_moy, "301");
 }
+
+// What loading tells the user: one message at most, and the true one.
+TEST(LoadingMessages, SayOneTrueThing) {
+  const auto texts = [](const std::vector<MessageText>& messages) {
+    QStringList out;
+    for (const MessageText& m : messages) out << m.title + '|' + m.text;
+    return out;
+  };
+  const auto one = [](const MessageText& m) { return QStringList{m.title + '|' + m.text}; };
+  for (const bool french : {true, false}) {
+    SCOPED_TRACE(french ? "FR" : "EN");
+    EXPECT_EQ(texts(loadingMessages(LoadOutcome::Loaded, 0, french)), QStringList());
+    EXPECT_EQ(texts(loadingMessages(LoadOutcome::Loaded, 3, french)), one(skippedLinesMessage(french, 3)));
+    EXPECT_EQ(texts(loadingMessages(LoadOutcome::NothingToLoad, 3, french)), one(noReadableLineMessage(french)));
+    EXPECT_EQ(texts(loadingMessages(LoadOutcome::NothingToLoad, 0, french)), one(noStatisticsMessage(french)));
+    EXPECT_EQ(texts(loadingMessages(LoadOutcome::NoFile, 0, french)), one(noStatisticsMessage(french)));
+    EXPECT_EQ(texts(loadingMessages(LoadOutcome::Unreadable, 0, french)), one(unreadableStatisticsMessage(french)));
+  }
+}

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <QFile>
+#include <QUrl>
 
 #include "UnInstaller_FR/core/uninstaller.h"
 #include "common/platform/instance/singleinstance.h"
+#include "common/setup/entryowner.h"
 #include "tests/UnInstaller_FR/uninstall_test_util.h"
 #include "tests/support/fakedesktop.h"
 
 using namespace tavo::uninstall;
 using namespace tavo::uninstall::testing;
+using tavo::setup::readEntryTarget;
 
 namespace {
 
@@ -80,8 +83,19 @@ TEST_F(UninstallerTest, RemovesTheEntriesTheGroupAndTheInstallationAndNothingEls
   ASSERT_GE(log.size(), 6);
   EXPECT_EQ(log.mid(0, 2), QStringList({"----- Préparation de la désinstallation de Tavo -----", " "}));
   EXPECT_EQ(pauses, std::vector<qsizetype>{2});  // after the two first lines, before any deletion
-  EXPECT_EQ(log.at(2), "delete : " + inst.record.GroupFolder + "/Aide.desktop");
-  EXPECT_TRUE(log.contains("*** remove : " + inst.record.GroupFolder));
+  // Every deletion outside the installation folder has its line, in the
+  // order it happened: the desktop's entry, the group's, the group folder,
+  // the submenu's files and the folders they leave empty, the autostart
+  // entry.
+  const tavo::setup::MenuFiles menu = tavo::setup::findMenuFiles("Tavo");
+  const QString group = inst.record.GroupFolder;
+  EXPECT_EQ(log.mid(2, 11), QStringList({"delete : " + inst.record.DesktopFolder + "/Tavo.desktop",
+                                         "delete : " + group + "/Aide.desktop", "delete : " + group + "/Tavo.desktop",
+                                         "delete : " + group + "/Uninstall.desktop", "*** remove : " + group,
+                                         "delete : " + menu.menuFile, "delete : " + menu.directoryFile,
+                                         "*** remove : " + QFileInfo(menu.directoryFile).path(),
+                                         "delete : " + inst.record.StartupFolder + "/Tavo.desktop", " ",
+                                         "delete : " + inst.folder + "/logs/091226-14-7.csv"}));
   EXPECT_TRUE(log.contains("delete : " + inst.folder + "/logs/091226-14-7.csv"));
   EXPECT_TRUE(log.contains("delete : " + inst.folder + "/uninstall.dat"));
   EXPECT_EQ(log.mid(log.size() - 3),
@@ -118,7 +132,8 @@ TEST_F(UninstallerTest, ARecordOfThreeLinesLeavesTheGroupAndAutostartEntry) {
   EXPECT_FALSE(QFileInfo::exists(inst.record.DesktopFolder + "/Tavo.desktop"));
   EXPECT_TRUE(QFileInfo::exists(inst.record.GroupFolder + "/Tavo.desktop"));
   EXPECT_TRUE(QFileInfo::exists(inst.record.StartupFolder + "/Tavo.desktop"));
-  EXPECT_EQ(log.at(2), "*** refusé : aucun dossier indiqué");
+  EXPECT_EQ(log.mid(2, 2), QStringList({"delete : " + inst.record.DesktopFolder + "/Tavo.desktop",
+                                        "*** refusé : aucun dossier indiqué"}));
   EXPECT_EQ(log.last(), "----- Tavo a été désinstallé avec succès -----");
 }
 
@@ -130,7 +145,9 @@ TEST_F(UninstallerTest, NoGroupFolderAndATrailingSlash) {
   EXPECT_TRUE(runWith(inst.recordPath()));
   EXPECT_FALSE(QFileInfo::exists(inst.folder));
   EXPECT_FALSE(QFileInfo::exists(inst.record.StartupFolder + "/Tavo.desktop"));
-  EXPECT_EQ(log.at(2), " ");  // nothing said about the missing group
+  // Nothing said about the missing group.
+  EXPECT_EQ(log.mid(2, 3), QStringList({"delete : " + inst.record.DesktopFolder + "/Tavo.desktop",
+                                        "delete : " + inst.record.StartupFolder + "/Tavo.desktop", " "}));
   EXPECT_TRUE(log.contains("*** remove : " + inst.folder));
 }
 
@@ -161,10 +178,10 @@ TEST_F(UninstallerTest, ARecordNamingTheHomeFolderKeepsIt) {
   const auto before = snapshot(user.root());
 
   EXPECT_TRUE(runWith(user.home() + "/uninstall.dat"));
-  // Only the two entries named after the product go.
-  EXPECT_EQ(snapshot(user.root()),
-            without(before, user.root(),
-                    {inst.record.DesktopFolder + "/Tavo.desktop", inst.record.StartupFolder + "/Tavo.desktop"}));
+  // A folder that is never deleted is no installation's: no entry is its.
+  EXPECT_EQ(snapshot(user.root()), before);
+  EXPECT_TRUE(log.contains(notOursLine(inst.record.DesktopFolder + "/Tavo.desktop")));
+  EXPECT_TRUE(log.contains(notOursLine(inst.record.StartupFolder + "/Tavo.desktop")));
   EXPECT_TRUE(log.contains("*** refusé : " + user.home() + "/Documents (dossier protégé)"));
   EXPECT_TRUE(log.contains("*** refusé : " + user.home() + " (dossier protégé)"));
 }
@@ -208,6 +225,25 @@ INSTANTIATE_TEST_SUITE_P(
         HostileGroupCase{"ADetour", "home/Desktop/../Projects", {"home/Projects/b.txt"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(UninstallerTest, TheLinkHelpEntryOfAnEarlierVersionGoesToo) {
+  const QString help = inst.record.GroupFolder + "/Aide.desktop";
+  ASSERT_TRUE(writeFile(help, "[Desktop Entry]\nType=Link\nName=Aide\nURL=" +
+                                  QUrl::fromLocalFile(inst.folder + "/Tavo_FR.pdf").toEncoded() + "\n"));
+  EXPECT_TRUE(runWith(inst.recordPath()));
+  EXPECT_FALSE(QFileInfo::exists(help));
+  EXPECT_TRUE(log.contains("delete : " + help));
+}
+
+TEST_F(UninstallerTest, AnEmptyFolderOfTheUsersOnTheGroupLineStays) {
+  ASSERT_TRUE(QDir().mkpath(user.home() + "/Empty"));
+  auto record = inst.record;
+  record.GroupFolder = user.home() + "/Empty";
+  rewriteRecord(record);
+  EXPECT_TRUE(runWith(inst.recordPath()));
+  EXPECT_TRUE(QFileInfo(user.home() + "/Empty").isDir());
+  EXPECT_FALSE(QFileInfo::exists(inst.folder));
+}
+
 TEST_F(UninstallerTest, AShiftedRecordRemovesNothingOfTheUsers) {
   // A folder named "x<LF><home>/Projects" once shifted the lines: the
   // installation folder line then names a folder without this record,
@@ -222,9 +258,11 @@ TEST_F(UninstallerTest, AShiftedRecordRemovesNothingOfTheUsers) {
                 .toUtf8());
   const auto before = snapshot(user.root());
   EXPECT_TRUE(runWith(inst.recordPath()));
-  // Only an entry of the installer's, by its name, in a folder that a line
-  // names (here the group's monitor entry on the startup line).
-  EXPECT_EQ(snapshot(user.root()), without(before, user.root(), {inst.record.GroupFolder + "/Tavo.desktop"}));
+  // The folder named does not hold this record: no entry is this
+  // installation's, not even the group's monitor entry that the startup
+  // line now names.
+  EXPECT_EQ(snapshot(user.root()), before);
+  EXPECT_TRUE(log.contains(notOursLine(inst.record.GroupFolder + "/Tavo.desktop")));
   EXPECT_EQ(log.last(), "----- Tavo n'a pas été entièrement désinstallé : " + user.home() + "/x reste -----");
 }
 
@@ -295,6 +333,111 @@ TEST_F(UninstallerTest, TheArgumentIsTakenWholeBlanksIncluded) {
   ASSERT_EQ(parts.size(), 2);
   EXPECT_TRUE(uninstaller().UninstallMain(QStringList{"uninst_tmp"} + parts));
   EXPECT_FALSE(QFileInfo::exists(inst.folder));
+}
+
+// Two installations share the entries' names. A has a desktop entry; B,
+// installed after it in ~/B without one, made the group's and the
+// autostart entries its own. Uninstalling either removes its own entries
+// only, and the log names the ones it leaves.
+class SideBySide : public UninstallerTest {
+ protected:
+  void SetUp() override {
+    UninstallerTest::SetUp();
+    other = makeInstallation(user, "B", /*desktopEntry=*/false);
+    shell = tavo::setup::findShellFolders("Tavo");
+  }
+  Installation other;
+  tavo::setup::ShellFolders shell;
+};
+
+TEST_F(SideBySide, UninstallingTheLaterOneLeavesTheEarliersDesktopEntry) {
+  const auto before = snapshot(user.root());
+  EXPECT_TRUE(uninstaller(other.folder).UninstallMain({"Uninstall", other.recordPath()}));
+  QStringList removed = other.removed();
+  removed.removeAll(shell.DesktopFolder + "/Tavo.desktop");
+  EXPECT_EQ(snapshot(user.root()), without(before, user.root(), removed));
+  EXPECT_EQ(readEntryTarget(shell.DesktopFolder + "/Tavo.desktop")->target, inst.folder + "/Tavo");
+  EXPECT_TRUE(log.contains(notOursLine(shell.DesktopFolder + "/Tavo.desktop")));
+  EXPECT_EQ(log.last(), "----- Tavo a été désinstallé avec succès -----");
+  EXPECT_TRUE(QFileInfo(inst.recordPath()).isFile());
+
+  // A goes afterwards with its desktop entry.
+  log.clear();
+  EXPECT_TRUE(runWith(inst.recordPath()));
+  EXPECT_EQ(snapshot(user.root()), without(before, user.root(), removed + inst.removed()));
+  EXPECT_EQ(log.at(2), "delete : " + shell.DesktopFolder + "/Tavo.desktop");
+}
+
+TEST_F(SideBySide, UninstallingTheEarlierOneLeavesTheLatersEntriesWhole) {
+  const auto before = snapshot(user.root());
+  EXPECT_TRUE(runWith(inst.recordPath()));
+  EXPECT_EQ(snapshot(user.root()), without(before, user.root(), {inst.folder, shell.DesktopFolder + "/Tavo.desktop"}));
+  for (const QString& entry : {shell.GroupFolder + "/Aide.desktop", shell.GroupFolder + "/Tavo.desktop",
+                               shell.GroupFolder + "/Uninstall.desktop", shell.StartupFolder + "/Tavo.desktop"})
+    EXPECT_TRUE(log.contains(notOursLine(entry))) << entry.toStdString();
+  EXPECT_FALSE(log.contains("*** remove : " + shell.GroupFolder));
+  EXPECT_EQ(log.last(), "----- Tavo a été désinstallé avec succès -----");
+}
+
+// Records edited so that their desktop and startup lines name folders of
+// the user's, where the user keeps a Tavo.desktop of their own: it stays,
+// whatever it holds, and the log says so.
+struct UsersOwnEntryCase {
+  const char* name;
+  QByteArray (*content)(const QString& installFolder);
+};
+void PrintTo(const UsersOwnEntryCase& c, std::ostream* os) { *os << c.name; }
+
+class UsersOwnEntry : public UninstallerTest, public ::testing::WithParamInterface<UsersOwnEntryCase> {};
+
+TEST_P(UsersOwnEntry, Stays) {
+  const QString documents = user.home() + "/Documents", projects = user.home() + "/Projects";
+  const QByteArray mine = GetParam().content(inst.folder);
+  ASSERT_TRUE(writeFile(documents + "/Tavo.desktop", mine));
+  ASSERT_TRUE(writeFile(projects + "/Tavo.desktop", mine));
+  auto record = inst.record;
+  record.DesktopFolder = documents;
+  record.StartupFolder = projects + "/";
+  rewriteRecord(record);
+  const auto before = snapshot(user.root());
+
+  EXPECT_TRUE(runWith(inst.recordPath()));
+  // The group goes as the record names it; the real desktop and autostart
+  // entries, which no line names now, stay with the user's own.
+  EXPECT_EQ(snapshot(user.root()),
+            without(before, user.root(),
+                    {inst.folder, inst.record.GroupFolder, tavo::setup::findMenuFiles("Tavo").menuFile,
+                     QFileInfo(tavo::setup::findMenuFiles("Tavo").directoryFile).path()}));
+  EXPECT_TRUE(log.contains(notOursLine(documents + "/Tavo.desktop")));
+  EXPECT_TRUE(log.contains(notOursLine(projects + "/Tavo.desktop")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, UsersOwnEntry,
+    ::testing::Values(
+        UsersOwnEntryCase{"AnotherProgram", [](const QString&) { return entryText("/opt/tavo", "/opt/tavo/tavo"); }},
+        UsersOwnEntryCase{"NotAnEntry", [](const QString&) { return QByteArray("Tavo: my notes\n"); }},
+        UsersOwnEntryCase{"ASiblingFolderOfTheSameBeginning",
+                          [](const QString& folder) { return entryText(folder + " old", folder + " old/Tavo"); }},
+        UsersOwnEntryCase{"ProgramInsideButWorkingFolderElsewhere",
+                          [](const QString& folder) { return entryText("/tmp", folder + "/Tavo"); }},
+        UsersOwnEntryCase{"TheFolderItself", [](const QString& folder) { return entryText(folder, folder); }},
+        UsersOwnEntryCase{"AnotherGroup",
+                          [](const QString& folder) {
+                            return "[Other]\nExec=\"" + (folder + "/Tavo").toUtf8() +
+                                   "\"\n[Desktop Entry]\nType=Application\n";
+                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UninstallerTest, ALinkToTheInstallationsEntryIsNotItsEntry) {
+  const QString documents = user.home() + "/Documents";
+  ASSERT_TRUE(QFile::link(inst.record.DesktopFolder + "/Tavo.desktop", documents + "/Tavo.desktop"));
+  auto record = inst.record;
+  record.DesktopFolder = documents;
+  rewriteRecord(record);
+  EXPECT_TRUE(runWith(inst.recordPath()));
+  EXPECT_TRUE(QFileInfo(documents + "/Tavo.desktop").isSymLink());
+  EXPECT_TRUE(log.contains(notOursLine(documents + "/Tavo.desktop")));
 }
 
 // The first run, without an argument.

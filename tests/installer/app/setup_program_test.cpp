@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -276,6 +277,79 @@ TEST_P(TypedFolder, GivesAnAbsoluteInstallationThatStartsAndUninstalls) {
 
 INSTANTIATE_TEST_SUITE_P(Typed, TypedFolder, ::testing::Values("Tavo_rel", "~/Tavo_x"),
                          [](const auto& info) { return std::string(info.index == 0 ? "Relative" : "Home"); });
+
+// The real installer where the installation cannot be made: a place
+// mounted read-only, a parent folder that does not exist, a disk that
+// fills up during the copy (a small tmpfs). The place is mounted in a
+// mount namespace of the installer's own, so the test sees the installer's
+// account of it on stderr (the tavo.setup category repeats every error
+// line of the log) and what the installer left there, listed in that
+// namespace once it has ended.
+struct StoppedCase {
+  const char* name;
+  const char* mountOptions;  // the tmpfs over the place; nullptr: no mount
+  const char* folder;        // typed on the folder page, under the place
+  const char* logLine;       // on stderr; %1 is the installation folder
+};
+void PrintTo(const StoppedCase& c, std::ostream* os) { *os << c.name; }
+
+class StoppedInstallation : public SetupProgram, public ::testing::WithParamInterface<StoppedCase> {};
+
+TEST_P(StoppedInstallation, SaysTheTrueCauseAndLeavesNothing) {
+  const StoppedCase& c = GetParam();
+  if (QStandardPaths::findExecutable("unshare").isEmpty()) GTEST_SKIP() << "no unshare (util-linux)";
+  QTemporaryDir place;
+  const QString listing = output.filePath("listing");
+  const QString folder = place.path() + "/" + c.folder;
+  const QString script =
+      "place=$1; options=$2; listing=$3; shift 3; "
+      "if [ -n \"$options\" ]; then mount -t tmpfs -o \"$options\" tavotest \"$place\" || exit 90; fi; "
+      "\"$@\"; status=$?; (cd \"$place\" && find . -mindepth 1 | sort) > \"$listing\"; exit $status";
+  installer.setProgram("unshare");
+  installer.setArguments({"-m", "sh", "-c", script, "sh", place.path(), c.mountOptions ? c.mountOptions : "", listing,
+                          setup() + "/Pondel_EN"});
+  installer.setWorkingDirectory(setup());
+  installer.setProcessEnvironment(user.environment(display.environment()));
+  installer.setStandardOutputFile(output.filePath("stdout"));
+  installer.setStandardErrorFile(output.filePath("stderr"));
+  installer.start();
+  ASSERT_TRUE(installer.waitForStarted(10000));
+
+  const QString folderPage = nextPage({});
+  ASSERT_FALSE(folderPage.isEmpty()) << errors().toStdString();
+  display.typeOver(folderPage, folder);
+  display.press(folderPage, "Return");
+  const QString optionsPage = nextPage(folderPage);
+  ASSERT_FALSE(optionsPage.isEmpty()) << errors().toStdString();
+  display.press(optionsPage, "Return");
+  progressPage = nextPage(optionsPage);
+  ASSERT_FALSE(progressPage.isEmpty()) << errors().toStdString();
+  // The stop's message box, then the progress page's "Close".
+  const QString box = display.waitForWindow("^Error$");
+  ASSERT_FALSE(box.isEmpty()) << errors().toStdString();
+  display.press(box, "Return");
+  ASSERT_TRUE(display.waitForNoWindow("^Error$"));
+  display.press(progressPage, "Return");
+  ASSERT_TRUE(installer.waitForFinished(30000)) << "Close did not end the installer";
+  EXPECT_EQ(installer.exitCode(), 0) << errors().toStdString();
+
+  const QString err = errors();
+  EXPECT_TRUE(err.contains(QString(c.logLine).replace("%1", folder))) << err.toStdString();
+  EXPECT_TRUE(err.contains("Stopped: what the installation had made is taken back, nothing of it remains"))
+      << err.toStdString();
+  EXPECT_FALSE(err.contains("file is in use")) << err.toStdString();
+  EXPECT_EQ(readAll(listing), "") << "left in the place";
+  EXPECT_FALSE(QFileInfo::exists(user.data() + "/applications/Tavo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, StoppedInstallation,
+    ::testing::Values(StoppedCase{"ReadOnly", "ro,size=1m", "Tavo_3", "%1 : ERROR, read-only file system"},
+                      StoppedCase{"MissingParent", nullptr, "not there/Tavo_3",
+                                  "%1 : ERROR, its parent folder does not exist"},
+                      // Room for the folders, not for the monitor's program.
+                      StoppedCase{"FullDisk", "size=256k", "Tavo_3", "Tavo : ERROR, no space left on the disk"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SetupFolder, HoldsWhatTheInstallerNeedsAndEachBuildOneLanguage) {
   for (const SetupFileRow& row : shippedSetupFileTable("Tavo").rows)

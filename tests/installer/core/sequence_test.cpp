@@ -2,6 +2,7 @@
 // and where it stops.
 #include <gtest/gtest.h>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -13,6 +14,7 @@
 
 #include "common/setup/uninstallrecord.h"
 #include "installer/core/installsequence.h"
+#include "tests/common/inchild.h"
 #include "tests/installer/setup_fixture.h"
 
 namespace tavo::setup {
@@ -61,7 +63,7 @@ class Installation : public ::testing::Test {
     hooks.startHidden = [this](const QString& program, const QStringList& args) {
       started << program + " " + args.join(' ');
     };
-    hooks.createShortcuts = [this](const InstallerState& s, const ShortcutChoice&) {
+    hooks.createShortcuts = [this](const InstallerState& s, const ShortcutChoice&, QList<ShortcutFailure>*) {
       events << "shortcuts in " + s.InstallFolder;
       return ShellFolders{"/desk", "/group/Tavo", "/autostart"};
     };
@@ -270,7 +272,9 @@ TEST_F(Installation, ARunningMonitorStopsTheSequenceAtItsRow) {
 
   ASSERT_EQ(second, InstallOutcome::CopyFailed);
   const QStringList lines = logLines(log);
-  EXPECT_EQ(lines.mid(lines.size() - 3), QStringList({"", "Copying files...", "  - Tavo : ERROR, file is in use"}));
+  // The earlier installation's record still removes the folder.
+  EXPECT_EQ(lines.mid(lines.size() - 4),
+            QStringList({"", "Copying files...", "  - Tavo : ERROR, file is in use", texts().earlierStays}));
   EXPECT_EQ(events, QStringList({"caption Close", "message Error|    Error while copying - see log    ", "enable"}));
   // Steps 5 to 9 did not run: no skin, no second Lang line, the old record.
   EXPECT_FALSE(QFileInfo::exists(installed("skins/menthe.xsd")));
@@ -279,13 +283,169 @@ TEST_F(Installation, ARunningMonitorStopsTheSequenceAtItsRow) {
   EXPECT_EQ(readAll(installed("Tavo")), program);
 }
 
-TEST_F(Installation, AMissingParentStillMakesTheFolderStepOkThenStopsTheCopy) {
-  state.InstallFolder = place.filePath("not there/Tavo_3");
-  ASSERT_EQ(run(), InstallOutcome::CopyFailed);
-  const QStringList lines = logLines(log);
-  EXPECT_EQ(lines.at(4), "Folder creation...  OK");
-  EXPECT_EQ(lines.last(), "  - Tavo : ERROR, file is in use");
-  EXPECT_FALSE(QFileInfo::exists(state.InstallFolder));
+// A stop names the file or folder and the system's true reason in the
+// build's language, writes OK only for a step that succeeded, and leaves
+// nothing of the installation behind: the place is as it was.
+struct StopCase {
+  const char* name;
+  const InstallerTexts& (*texts)();
+  // Prepares the place; the installation folder is place/<folder>.
+  const char* folder;
+  void (*prepare)(const QString& place);
+  bool unprivileged;  // run as nobody (root writes anywhere)
+  qint64 sizeLimit;   // a file-size limit in bytes, as on a full disk; 0: none
+  InstallOutcome outcome;
+  // The log from the folder step's heading on; %1 is the installation folder.
+  QStringList lines;
+};
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+// Every entry under root with what a file holds; a folder's time changes
+// with what came and went in it, so it is left out.
+QStringList contents(const QString& root) {
+  QStringList out;
+  QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    out << QDir(root).relativeFilePath(path) + (QFileInfo(path).isDir() ? QString("/") : " " + readAll(path).toHex());
+  }
+  out.sort();
+  return out;
+}
+
+class Stop : public Installation, public ::testing::WithParamInterface<StopCase> {
+ protected:
+  const InstallerTexts& texts() const override { return GetParam().texts(); }
+};
+
+TEST_P(Stop, NamesTheTrueCauseAndLeavesNothing) {
+  const StopCase& c = GetParam();
+  // An analyser large enough to cross the limit half-way.
+  setup.put("TV5.dat", QByteArray(4096, 'a'));
+  state.InstallFolder = place.filePath(c.folder);
+  if (c.prepare) c.prepare(place.path());
+  // The setup folder stays readable for an unprivileged user.
+  if (c.unprivileged) {
+    ASSERT_TRUE(QFile::setPermissions(setup.path(), QFile::Permissions(0x7755)));
+  }
+  const QStringList before = contents(place.path());
+  tavo::testing::inChild([&] {
+    if (c.unprivileged && !tavo::testing::becomeUnprivileged()) GTEST_SKIP() << "cannot run as an unprivileged user";
+    if (c.sizeLimit) tavo::testing::fileSizeLimit(rlim_t(c.sizeLimit));
+    EXPECT_EQ(run(), c.outcome);
+    QStringList expected;
+    for (const QString& line : c.lines) expected << QString(line).replace("%1", state.InstallFolder);
+    const QStringList lines = logLines(log);
+    const auto folderStep = std::find_if(lines.begin(), lines.end(),
+                                         [this](const QString& l) { return l.startsWith(texts().folderCreation); });
+    ASSERT_NE(folderStep, lines.end()) << log.toStdString();
+    EXPECT_EQ(lines.mid(folderStep - lines.begin()), expected);
+    EXPECT_FALSE(log.contains(texts().inUse));
+  });
+  EXPECT_EQ(contents(place.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, Stop,
+    ::testing::Values(StopCase{"MissingParent",
+                               &englishInstallerTexts,
+                               "not there/Tavo_3",
+                               nullptr,
+                               false,
+                               0,
+                               InstallOutcome::FolderFailed,
+                               {"Folder creation...", "  - %1 : ERROR, its parent folder does not exist",
+                                "  - Stopped: what the installation had made is taken back, nothing of it remains"}},
+                      StopCase{"MissingParentFrench",
+                               &frenchInstallerTexts,
+                               "pas là/Tavo_3",
+                               nullptr,
+                               false,
+                               0,
+                               InstallOutcome::FolderFailed,
+                               {"Création des dossiers...", "  - %1 : ERREUR, son dossier parent n'existe pas",
+                                "  - Arrêt : ce que l'installation avait fait est retiré, il n'en reste rien"}},
+                      StopCase{"AFileInTheWay",
+                               &englishInstallerTexts,
+                               "Tavo_3",
+                               [](const QString& place) { ASSERT_TRUE(writeBytes(place + "/Tavo_3", "mine")); },
+                               false,
+                               0,
+                               InstallOutcome::FolderFailed,
+                               {"Folder creation...", "  - %1 : ERROR, a file of that name already exists",
+                                "  - Stopped: what the installation had made is taken back, nothing of it remains"}},
+                      StopCase{"AFolderNotWritable",
+                               &frenchInstallerTexts,
+                               "ro/Tavo_3",
+                               [](const QString& place) {
+                                 ASSERT_TRUE(QDir().mkdir(place + "/ro"));
+                                 ASSERT_TRUE(QFile::setPermissions(place, QFile::Permissions(0x7755)));
+                                 ASSERT_TRUE(QFile::setPermissions(place + "/ro", QFile::Permissions(0x5555)));
+                               },
+                               true,
+                               0,
+                               InstallOutcome::FolderFailed,
+                               {"Création des dossiers...", "  - %1 : ERREUR, permission refusée",
+                                "  - Arrêt : ce que l'installation avait fait est retiré, il n'en reste rien"}},
+                      StopCase{"AFullDisk",
+                               &englishInstallerTexts,
+                               "Tavo_3",
+                               nullptr,
+                               false,
+                               1000,
+                               InstallOutcome::CopyFailed,
+                               {"Folder creation...  OK", "", "Registering components...", "", "Copying files...",
+                                "  - TavoStat : ERROR, file too large (size limit reached)",
+                                "  - Stopped: what the installation had made is taken back, nothing of it remains"}},
+                      StopCase{"AFullDiskFrench",
+                               &frenchInstallerTexts,
+                               "Tavo_3",
+                               nullptr,
+                               false,
+                               1000,
+                               InstallOutcome::CopyFailed,
+                               {"Création des dossiers...  OK", "", "Enregistrement des composants...", "",
+                                "Copie des fichiers...",
+                                "  - TavoStat : ERREUR, fichier trop grand (limite de taille atteinte)",
+                                "  - Arrêt : ce que l'installation avait fait est retiré, il n'en reste rien"}},
+                      StopCase{"AFullDiskInAnExistingFolder",
+                               &englishInstallerTexts,
+                               "Apps",
+                               [](const QString& place) {
+                                 ASSERT_TRUE(QDir().mkdir(place + "/Apps"));
+                                 ASSERT_TRUE(writeBytes(place + "/Apps/notes.txt", "mine"));
+                               },
+                               false,
+                               1000,
+                               InstallOutcome::CopyFailed,
+                               {"Folder creation...  OK", "", "Registering components...", "", "Copying files...",
+                                "  - TavoStat : ERROR, file too large (size limit reached)",
+                                "  - Stopped: what the installation had made is taken back, nothing of it remains"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Installation, AStopInAnEarlierInstallationLeavesItsRecordToRemoveIt) {
+  ASSERT_EQ(run(), InstallOutcome::Completed);
+  const QByteArray record = readAll(installed("uninstall.dat"));
+  setup.put("TV5.dat", QByteArray(4096, 'a'));
+  tavo::testing::inChild([&] {
+    tavo::testing::fileSizeLimit(1000);
+    EXPECT_EQ(run(), InstallOutcome::CopyFailed);
+    EXPECT_EQ(logLines(log).last(), texts().earlierStays);
+  });
+  EXPECT_EQ(readAll(installed("uninstall.dat")), record);
+}
+
+TEST_F(Installation, ACopyTellsWhichSideFailedAndWhy) {
+  CopyError error;
+  EXPECT_FALSE(copyOverInPlace(setup.path(), place.filePath("x"), &error));  // a folder cannot be read as a file
+  EXPECT_TRUE(error.atSource);
+  EXPECT_EQ(systemReason(texts(), error.number), "it is a folder");
+  EXPECT_FALSE(copyOverInPlace(setup.file("TV0.dat"), place.filePath("none/x"), &error));
+  EXPECT_FALSE(error.atSource);
+  EXPECT_EQ(systemReason(frenchInstallerTexts(), error.number), "fichier ou dossier introuvable");
+  EXPECT_EQ(systemReason(frenchInstallerTexts(), ENOSPC), "plus de place sur le disque");
+  EXPECT_TRUE(systemReason(texts(), EXDEV).startsWith("system error " + QString::number(EXDEV) + " ("));
 }
 
 TEST_F(Installation, ASecondInstallationReplacesFilesAndAddsALangLine) {
@@ -320,7 +480,7 @@ TEST_F(Installation, AFullDiskLeavesTheEarlierRecordWhole) {
     const rlimit limit{200, 200};
     setrlimit(RLIMIT_FSIZE, &limit);
     InstallHooks hooks;
-    hooks.createShortcuts = [](const InstallerState&, const ShortcutChoice&) {
+    hooks.createShortcuts = [](const InstallerState&, const ShortcutChoice&, QList<ShortcutFailure>*) {
       return ShellFolders{"/other desk", "/other group", "/other start"};
     };
     _exit(RunInstall(state, texts(), choices, hooks) == InstallOutcome::Incomplete ? 0 : 1);
@@ -385,19 +545,28 @@ TEST_P(LateFailure, IsToldToTheSetupLogCategoryToo) {
   EXPECT_TRUE(warnings.anyNames(installed(GetParam().blocked))) << warnings.lines.join('\n').toStdString();
 }
 
-TEST_F(Installation, ASkinThatCannotBeCopiedIsCountedAndToldToTheLogCategory) {
+TEST_F(Installation, ASkinThatCannotBeCopiedIsCountedAndNamedWithItsReason) {
   ASSERT_TRUE(QDir().mkpath(installed("skins/ardoise.xsd")));
   SetupWarnings warnings;
   ASSERT_EQ(run(), InstallOutcome::Completed);
-  EXPECT_TRUE(log.contains("  - 3 skin(s) found.")) << log.toStdString();
-  EXPECT_TRUE(warnings.anyNames(installed("skins/ardoise.xsd"))) << warnings.lines.join('\n').toStdString();
+  const QStringList lines = logLines(log);
+  const qsizetype at = lines.indexOf("Skins...");
+  ASSERT_GE(at, 0) << log.toStdString();
+  EXPECT_EQ(lines.mid(at, 3),
+            QStringList({"Skins...", "  - skins/ardoise.xsd : ERROR, it is a folder", "  - 3 skin(s) found."}));
+  EXPECT_TRUE(warnings.anyNames("skins/ardoise.xsd")) << warnings.lines.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, LateFailure,
     ::testing::Values(
         LateFailureCase{"LangLine", "Tavo.ini", {"", "INCOMPLETE", "  ERROR : Tavo.ini could not be written"}},
-        LateFailureCase{"Record", "uninstall.dat", {"", "INCOMPLETE", "  ERROR : uninstall.dat could not be written"}}),
+        // Without a record nothing could remove the installation: what the
+        // run made is taken back.
+        LateFailureCase{"Record",
+                        "uninstall.dat",
+                        {"", "INCOMPLETE", "  ERROR : uninstall.dat could not be written",
+                         "  - Stopped: what the installation had made is taken back, nothing of it remains"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Installation, ALangLineFollowsACutShortSettingsFile) {

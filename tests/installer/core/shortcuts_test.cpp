@@ -5,9 +5,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
+#include <QTest>
 #include <QXmlStreamReader>
 
+#include "common/setup/entryowner.h"
 #include "common/setup/uninstallrecord.h"
 #include "installer/core/desktopentry.h"
 #include "installer/core/installsequence.h"
@@ -124,6 +125,7 @@ struct BuildCase {
   const char* name;
   const char* helpFile;
   const char* helpName;
+  const char* helpDocument;  // the help file of the build's language
 };
 void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
 
@@ -139,15 +141,12 @@ TEST_P(DefaultShortcuts, GroupAndAutostartOpenTheirTargets) {
   const QString monitor = state.InstallFolder + "/Tavo";
   // Every entry shows the suite's own icon, installed with it.
   expectEntry(folders.GroupFolder + "/Tavo.desktop", {monitor}, icon());
-  // Both builds' help entry opens the French help, as a link the desktop
-  // opens itself: no xdg-open needed.
+  // The help entry opens the help of its build's language with the
+  // desktop's viewer: an application entry, which every menu shows.
   const QString help = folders.GroupFolder + "/" + GetParam().helpFile;
+  expectEntry(help, {"xdg-open", state.InstallFolder + "/" + GetParam().helpDocument}, icon());
   const Entry helpEntry = readEntry(help);
-  EXPECT_EQ(helpEntry.keys.value("Type"), "Link");
-  EXPECT_EQ(QUrl(helpEntry.keys.value("URL")), QUrl::fromLocalFile(state.InstallFolder + "/Tavo_FR.pdf"));
-  EXPECT_FALSE(helpEntry.keys.contains("Exec"));
-  EXPECT_EQ(helpEntry.keys.value("Icon"), icon());
-  EXPECT_EQ(validate(help), QString());
+  EXPECT_FALSE(helpEntry.keys.contains("URL"));
   EXPECT_EQ(helpEntry.keys.value("Name"), GetParam().helpName);
   expectEntry(folders.GroupFolder + "/Uninstall.desktop", {state.InstallFolder + "/Uninstall"}, icon());
   expectEntry(folders.StartupFolder + "/Tavo.desktop", {monitor}, icon());
@@ -182,8 +181,150 @@ TEST_P(DefaultShortcuts, GroupAndAutostartOpenTheirTargets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, DefaultShortcuts,
-                         ::testing::Values(BuildCase{"French", kHelpShortcutFileFR, "Aide"},
-                                           BuildCase{"English", kHelpShortcutFileEN, "Help"}),
+                         ::testing::Values(BuildCase{"French", kHelpShortcutFileFR, "Aide", "Tavo_FR.pdf"},
+                                           BuildCase{"English", kHelpShortcutFileEN, "Help", "Tavo_EN.pdf"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every entry the step makes is the installation's own as the uninstaller
+// reads it, and no other installation's, whatever the folder's name.
+TEST_F(Shortcuts, EveryEntryIsReadBackAsTheInstallationsOwn) {
+  const ShellFolders folders = CreateSetupShortcuts(state, {true, true, true});
+  const QStringList entries = {folders.DesktopFolder + "/Tavo.desktop", folders.GroupFolder + "/Tavo.desktop",
+                               folders.GroupFolder + "/Help.desktop", folders.GroupFolder + "/Uninstall.desktop",
+                               folders.StartupFolder + "/Tavo.desktop"};
+  for (const QString& entry : entries) {
+    SCOPED_TRACE(entry.toStdString());
+    const std::optional<EntryTarget> target = readEntryTarget(entry);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(QFileInfo(target->target).path(), state.InstallFolder);
+    EXPECT_EQ(target->workingFolder, state.InstallFolder);
+    EXPECT_TRUE(isEntryOfInstallation(entry, state.InstallFolder));
+    EXPECT_FALSE(isEntryOfInstallation(entry, place.path() + "/My \"Apps\" $HOME `x`\\y/Tavo"));
+    EXPECT_FALSE(isEntryOfInstallation(entry, state.InstallFolder + "/skins"));
+  }
+}
+
+// The program group as menus read it: gnome-menus (through GObject
+// introspection) and python3-xdg each list the submenu "Tavo" with its
+// three entries, the help among them. The menu of applications they
+// start from is the test's own: it merges the user's menus.
+class MenuAsDesktopsReadIt : public Shortcuts, public ::testing::WithParamInterface<BuildCase> {
+ protected:
+  void SetUp() override {
+    Shortcuts::SetUp();
+    QDir(home("etc/xdg/menus")).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(home("etc/xdg/menus")));
+    ASSERT_TRUE(testing::writeBytes(home("etc/xdg/menus/applications.menu"),
+                                    "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+                                    " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+                                    "<Menu><Name>Applications</Name><DefaultAppDirs/><DefaultDirectoryDirs/>"
+                                    "<DefaultMergeDirs/></Menu>\n"));
+    // Menus leave out an entry whose program is not there.
+    for (const char* program : {"Tavo", "Uninstall"}) {
+      const QString path = state.InstallFolder + "/" + program;
+      ASSERT_TRUE(QDir().mkpath(state.InstallFolder));
+      ASSERT_TRUE(testing::writeBytes(path, "#!/bin/sh\n"));
+      ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    ASSERT_TRUE(testing::writeBytes(state.InstallFolder + "/" + GetParam().helpDocument, "%PDF-1.4\n"));
+  }
+
+  // The menu's entries, one "submenu/desktop-file id|name" line each,
+  // sorted; or what went wrong.
+  QStringList listMenu(const char* script) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("XDG_MENU_PREFIX");
+    p.setProcessEnvironment(env);
+    p.start("/usr/bin/python3", {"-c", script});
+    if (!p.waitForStarted(10000)) return {"python3 is missing (./build.sh installs it)"};
+    if (!p.waitForFinished(60000)) return {"python3 did not end"};
+    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    if (p.exitCode() != 0) return lines << QString::fromUtf8(p.readAllStandardError());
+    lines.sort();
+    return lines;
+  }
+  QStringList expected() const {
+    const QString help = QString(GetParam().helpFile);
+    return {"Tavo/", "Tavo/Tavo-" + help + "|" + GetParam().helpName, "Tavo/Tavo-Tavo.desktop|Tavo",
+            "Tavo/Tavo-Uninstall.desktop|Uninstall"};
+  }
+};
+
+TEST_P(MenuAsDesktopsReadIt, GnomeMenusListsTheHelpInTheSubmenu) {
+  state.HelpShortcutFile = GetParam().helpFile;
+  CreateSetupShortcuts(state, {false, true, false});
+  const char* script = R"(
+import gi
+gi.require_version('GMenu', '3.0')
+from gi.repository import GMenu
+tree = GMenu.Tree.new('applications.menu', GMenu.TreeFlags.NONE)
+tree.load_sync()
+def walk(d, prefix):
+    it = d.iter()
+    while True:
+        t = it.next()
+        if t == GMenu.TreeItemType.INVALID:
+            break
+        if t == GMenu.TreeItemType.DIRECTORY:
+            sub = it.get_directory()
+            print(prefix + sub.get_name() + '/')
+            walk(sub, prefix + sub.get_name() + '/')
+        elif t == GMenu.TreeItemType.ENTRY:
+            e = it.get_entry()
+            print(prefix + e.get_desktop_file_id() + '|' + e.get_app_info().get_name())
+walk(tree.get_root_directory(), '')
+)";
+  EXPECT_EQ(listMenu(script), expected());
+}
+
+TEST_P(MenuAsDesktopsReadIt, PythonXdgListsTheHelpInTheSubmenu) {
+  state.HelpShortcutFile = GetParam().helpFile;
+  CreateSetupShortcuts(state, {false, true, false});
+  const char* script = R"(
+import xdg.Menu
+def walk(m, prefix):
+    for e in m.getEntries():
+        if isinstance(e, xdg.Menu.Menu):
+            print(prefix + e.getName() + '/')
+            walk(e, prefix + e.getName() + '/')
+        elif isinstance(e, xdg.Menu.MenuEntry):
+            print(prefix + e.DesktopFileID + '|' + e.DesktopEntry.getName())
+walk(xdg.Menu.parse(), '')
+)";
+  EXPECT_EQ(listMenu(script), expected());
+}
+
+// Started as a desktop starts it (gio launch), the help entry hands the
+// help file of its language, whole, to xdg-open: here one of the test's
+// own that writes down what it was given.
+TEST_P(MenuAsDesktopsReadIt, GioLaunchHandsTheHelpFileToXdgOpen) {
+  state.HelpShortcutFile = GetParam().helpFile;
+  const ShellFolders folders = CreateSetupShortcuts(state, {false, true, false});
+  const QString bin = home("bin"), given = home("xdg-open-was-given");
+  QFile::remove(given);
+  ASSERT_TRUE(QDir().mkpath(bin));
+  ASSERT_TRUE(
+      testing::writeBytes(bin + "/xdg-open", ("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
+                                              given + ".part\" && mv \"" + given + ".part\" \"" + given + "\"\n")
+                                                 .toUtf8()));
+  ASSERT_TRUE(QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  QProcess gio;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("PATH", bin + ":" + env.value("PATH"));
+  gio.setProcessEnvironment(env);
+  gio.setProcessChannelMode(QProcess::MergedChannels);
+  gio.start("gio", {"launch", folders.GroupFolder + "/" + GetParam().helpFile});
+  if (!gio.waitForStarted(10000)) GTEST_SKIP() << "gio is missing (./build.sh installs libglib2.0-bin)";
+  ASSERT_TRUE(gio.waitForFinished(30000));
+  EXPECT_EQ(gio.exitCode(), 0) << gio.readAll().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(given); }, 30000)) << "xdg-open was not started";
+  EXPECT_EQ(QString::fromUtf8(testing::readAll(given)), state.InstallFolder + "/" + GetParam().helpDocument + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, MenuAsDesktopsReadIt,
+                         ::testing::Values(BuildCase{"French", kHelpShortcutFileFR, "Aide", "Tavo_FR.pdf"},
+                                           BuildCase{"English", kHelpShortcutFileEN, "Help", "Tavo_EN.pdf"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Shortcuts, TheDesktopCopyIsAnExecutableLauncher) {
@@ -227,6 +368,59 @@ TEST_F(Shortcuts, WithoutAnyOptionTheRecordStillHoldsTheThreeFolders) {
   EXPECT_EQ(record->StartupFolder, home(".config/autostart"));
   EXPECT_FALSE(QFileInfo::exists(record->GroupFolder));
   EXPECT_FALSE(QFileInfo::exists(record->StartupFolder + "/Tavo.desktop"));
+}
+
+// An entry that cannot be made is named with the system's reason, the
+// step gets no OK, and the installation goes on to its end.
+TEST_F(Shortcuts, AnEntryThatCannotBeMadeIsNamedAndTheStepHasNoOk) {
+  state.InstallFolder = place.filePath("Tavo_3");
+  ASSERT_TRUE(QDir().mkpath(home(".config")));
+  ASSERT_TRUE(testing::writeBytes(home(".config/autostart"), "a file where the folder goes"));
+  InstallHooks hooks;
+  QString log;
+  hooks.showLog = [&log](const QString& text) { log = text; };
+  hooks.createShortcuts = &CreateSetupShortcuts;
+  InstallChoices choices;
+  ASSERT_EQ(RunInstall(state, englishInstallerTexts(), choices, hooks), InstallOutcome::Completed);
+  const QStringList lines = testing::logLines(log);
+  const qsizetype at = lines.indexOf("Shortcuts...");
+  ASSERT_GE(at, 0) << log.toStdString();
+  EXPECT_EQ(lines.at(at + 1), "  - " + home(".config/autostart") + " : ERROR, a file of that name already exists");
+  EXPECT_TRUE(lines.contains("FINISHED"));
+  EXPECT_TRUE(QFileInfo::exists(home(".local/share/applications/Tavo/Tavo.desktop")));
+  QFile::remove(home(".config/autostart"));
+}
+
+// Without a record nothing could remove an installation: when it cannot
+// be written, the entries the run made go again with its files, and a
+// group that holds something else stays with its submenu.
+TEST_F(Shortcuts, WithoutItsRecordTheInstallationTakesItsEntriesBack) {
+  state.InstallFolder = place.filePath("Tavo_3");
+  ASSERT_TRUE(QDir().mkpath(state.InstallFolder + "/uninstall.dat"));  // a folder where the record goes
+  for (const bool othersInGroup : {false, true}) {
+    SCOPED_TRACE(othersInGroup ? "something else in the group" : "the group its own");
+    const QString group = home(".local/share/applications/Tavo");
+    if (othersInGroup) {
+      ASSERT_TRUE(QDir().mkpath(group) && testing::writeBytes(group + "/notes.txt", "mine"));
+    }
+    InstallHooks hooks;
+    QString log;
+    hooks.showLog = [&log](const QString& text) { log = text; };
+    hooks.createShortcuts = &CreateSetupShortcuts;
+    InstallChoices choices;
+    choices.shortcuts = {true, true, true};
+    ASSERT_EQ(RunInstall(state, englishInstallerTexts(), choices, hooks), InstallOutcome::Incomplete);
+    EXPECT_EQ(testing::logLines(log).last(), englishInstallerTexts().takenBack);
+    for (const char* entry :
+         {"Desktop/Tavo.desktop", ".config/autostart/Tavo.desktop", ".local/share/applications/Tavo/Tavo.desktop",
+          ".local/share/applications/Tavo/Help.desktop", ".local/share/applications/Tavo/Uninstall.desktop"})
+      EXPECT_FALSE(QFileInfo::exists(home(entry))) << entry;
+    EXPECT_EQ(QFileInfo::exists(group), othersInGroup);
+    EXPECT_EQ(QFileInfo::exists(home(".config/menus/applications-merged/Tavo.menu")), othersInGroup);
+    EXPECT_EQ(QDir(state.InstallFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"uninstall.dat"}));
+    QDir(group).removeRecursively();
+  }
 }
 
 TEST(DesktopEntryText, EscapesAtBothLevels) {

@@ -69,7 +69,7 @@ class Pages : public ::testing::Test {
     };
     desktop.onQuit = [this] { ++rec.quits; };
     InstallerSteps steps;
-    steps.createShortcuts = [this](const InstallerState&, const ShortcutChoice&) {
+    steps.createShortcuts = [this](const InstallerState&, const ShortcutChoice&, QList<ShortcutFailure>*) {
       ++rec.shortcutRuns;
       return ShellFolders{"/d", "/g", "/s"};
     };

@@ -96,8 +96,8 @@ TEST_P(UnwritableFolderTest, RefusesWithAMessageAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Startup, UnwritableFolderTest, ::testing::ValuesIn(kUnwritable),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The message speaks the language of Tavo.ini when the file can be read
-// (French without a Lang line, as the monitor itself), English otherwise.
+// The message speaks the monitor's language: the Lang line of Tavo.ini,
+// French without one and without the file, as at a normal start.
 TEST_F(StartupTest, RefusalMessageInTheLanguageOfTheSettings) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("Tavo.lock"));
   struct {
@@ -105,7 +105,7 @@ TEST_F(StartupTest, RefusalMessageInTheLanguageOfTheSettings) {
     QStringList ini;  // empty: no Tavo.ini
     bool french;
   } const cases[] = {
-      {"no settings file", {}, false},         {"Lang=EN", {"Lang=EN"}, false}, {"Lang=FR", {"Lang=FR"}, true},
+      {"no settings file", {}, true},          {"Lang=EN", {"Lang=EN"}, false}, {"Lang=FR", {"Lang=FR"}, true},
       {"no Lang line", {"Interface=0"}, true}, {"Lang=fr", {"Lang=fr"}, false},
   };
   for (const auto& c : cases) {
@@ -146,6 +146,10 @@ TEST_F(StartupTest, UnusableLockFileIsNamedWithItsTrueReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir folder;
+    // In English, as its settings say (French is the language without them).
+    QFile ini(folder.filePath("Tavo.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly) && ini.write("Lang=EN\r\n") == 9);
+    ini.close();
     const QString lock = folder.filePath("Tavo.lock");
     c.make(lock);
     MonitorEngine engine({folder.path(), &src, &clock, /*runTimer=*/false});
