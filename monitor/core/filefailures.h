@@ -19,6 +19,7 @@ struct FileFailure {
     KeptAside,         // session_stats.csv held no session lines: renamed
     SessionLineLost,   // at the quit: the session's line has no place at all
     SaveSettings,      // Tavo.ini could not be replaced
+    ReadSettings,      // Tavo.ini is there but could not be read (or is no file)
     MakeLogsFolder,    // the logs folder could not be made
     AppendLogLine,     // the rate log could not take its line
   };
