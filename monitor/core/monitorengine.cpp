@@ -130,13 +130,7 @@ void MonitorEngine::frmNet_tmrMainTimer_Timer() {
   // A new calendar day (or the clock set back across midnight) closes the
   // session with its figures up to the previous tick; this tick's bytes
   // are the new session's.
-  step([&] {
-    if (sessions_.dayChanged(nowMs)) {
-      // A line that cannot move waits (told); the new day starts anyway.
-      std::ignore = sessions_.closeSession();
-      sessions_.beginSession();
-    }
-  });
+  step([&] { closeDayIfChanged(nowMs); });
   step([&] { counters_.SampleCounters(); });
   step([&] { counters_.ComputeRates(); });
   step([&] { sessions_.tickCounted(nowMs); });
@@ -179,6 +173,26 @@ void MonitorEngine::frmNet_tmrMainTimer_Timer() {
   if (tick_.TickCounter % kTicksPerCycle == 0) tick_.TickCounter = 0;
 }
 
+void MonitorEngine::closeDayIfChanged(qint64 nowMs) {
+  if (!sessions_.dayChanged(nowMs)) return;
+  // A line that cannot move waits (told); the new day starts anyway.
+  std::ignore = sessions_.closeSession();
+  sessions_.beginSession();
+}
+
+void MonitorEngine::countToNow() {
+  // The bytes since the last tick belong to the session that closes: one
+  // more reading takes them, as a tick would (its rate over half a second
+  // at least, so a reading right after a tick inflates nothing).
+  const qint64 nowMs = clock_.nowMsecs();
+  step([&] { closeDayIfChanged(nowMs); });
+  step([&] { counters_.SampleCounters(); });
+  step([&] { counters_.ComputeRates(); });
+  step([&] {
+    if (Counters.DeltaDL > 0 || Counters.DeltaUL > 0) sessions_.tickCounted(nowMs);
+  });
+}
+
 void MonitorEngine::showRateTexts() {
   if (labels_.update(Counters, settings(), regional_)) emit rateTextsChanged(labels_.ulText(), labels_.dlText());
 }
@@ -194,6 +208,7 @@ QList<FileFailure> MonitorEngine::quitSave() {
   if (quitSaved_) return {};
   quitSaved_ = true;
   tmrMainTimer.stop();
+  countToNow();
   failures_.beginCollecting();
   // Its failure is among the collected ones the quit says.
   settingsFile_.SaveSettings();
@@ -232,6 +247,7 @@ void MonitorEngine::applyGraphSettings(std::int16_t dlLimit, int graphDelayIndex
 void MonitorEngine::changeInterface(int index) {
   const int last = std::min(Interfaces.InterfaceCount, kTableEntries - 1);
   if (index < 0 || index > last || index == Interfaces.SelectedInterface) return;
+  countToNow();
   counters_.selectInterface(index);
   // A failure is told through fileFailed; the change holds for this run.
   settingsFile_.SaveSettings();

@@ -196,6 +196,9 @@ class MonitorEngine : public QObject {
   friend class testing::EngineTest;  // the units' own operations, for their tests
 
   void applyEngineTexts();
+  void closeDayIfChanged(qint64 nowMs);
+  // A last reading before a session closes outside the tick.
+  void countToNow();
   void showRateTexts();
   void redrawMiniGraph();
 };
