@@ -196,6 +196,27 @@ TEST_F(FileFailureTest, SettingsSaveFailureIsToldWithFileAndReason) {
   EXPECT_EQ(atQuit.first().action, Action::SaveSettings);
 }
 
+// all_stats.csv as a link to a missing file: said for what it is, never
+// created through the link, and the lines reach it once its target is there.
+TEST_F(FileFailureTest, DanglingLinkInPlaceOfAllStatsIsSaidAndRecovers) {
+  writeFile(kSession, "07/12/2026 10:00:00;07/12/2026 12:00:00;10;20;30;40\r\n");
+  ASSERT_EQ(::symlink("elsewhere.csv", QFile::encodeName(path(kAll)).constData()), 0);
+  startWatching();
+  ASSERT_EQ(toldOf(Action::MoveSessionLines), 1);
+  EXPECT_EQ(told.first().reason, QStringLiteral("it is a link to a missing file"));
+  EXPECT_TRUE(fileFailureText(told.first(), true).contains(QStringLiteral("(c'est un lien vers un fichier absent)")));
+  EXPECT_FALSE(exists("elsewhere.csv"));
+  ticks(60, 1048576, 0);
+  writeFile("elsewhere.csv", kBase);
+  ticks(60, 1048576, 0);
+  EXPECT_EQ(lines("elsewhere.csv").size(), 2);
+  EXPECT_EQ(lines(kSession).size(), 1) << "the current session's line";
+  engine->quitSave();
+  const QStringList all = lines("elsewhere.csv");
+  ASSERT_EQ(all.size(), 3);
+  EXPECT_TRUE(all.last().endsWith(";8192;0;120;0"));
+}
+
 TEST_F(FileFailureTest, RateLogFailuresAreToldOnce) {
   writeFile("logs", "a file where the folder goes");
   writeIni({QStringLiteral("DetailedLog=1")});

@@ -1,6 +1,7 @@
 // Interface table, byte deltas, rates, totals and means.
 #include "common/platform/net/procnetdevsource.h"
 #include "tests/monitor/core/engine_fixture.h"
+#include "tests/support/categorywarnings.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -277,6 +278,25 @@ TEST_F(EngineTest, FailedReadingKeepsTheTableAndCountsLaterTraffic) {
   src.status = tavo::net::ReadStatus::Ok;
   tick(24, 0);
   EXPECT_EQ(engine->Counters.DeltaDL, 1024u);
+}
+
+// A source whose readings keep failing shows 0 and counts nothing; the
+// program's log says so once for each run of failures.
+TEST_F(EngineTest, FailingReadingsAreLoggedOncePerStreak) {
+  writeIni({QStringLiteral("Interface=2")});
+  start();
+  tavo::test::CategoryWarnings warnings("tavo.monitor");
+  src.status = tavo::net::ReadStatus::Failed;
+  ticks(5, 1000, 0);
+  EXPECT_EQ(warnings.messages().size(), 1);
+  EXPECT_EQ(engine->Counters.KbitDL, 0);
+  src.status = tavo::net::ReadStatus::Ok;
+  tick(24, 0);
+  EXPECT_EQ(engine->Counters.DeltaDL, 5024u) << "the bytes of the failed readings come with the next one";
+  EXPECT_EQ(engine->Counters.TickMs, 6000) << "over the time they took";
+  src.status = tavo::net::ReadStatus::Failed;
+  ticks(3);
+  EXPECT_EQ(warnings.messages().size(), 2);
 }
 
 TEST_F(EngineTest, RatesFromOneTick) {
