@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 
 namespace tavo::monitor {
 
@@ -66,6 +66,8 @@ void SessionFiles::succeeded(const QString& path) {
 }
 
 void SessionFiles::beginSession() {
+  // A session that counted ticks is never dropped: it closes first.
+  if (lastTickMs_ >= 0) std::ignore = closeSession();
   counters_.ResetDailyStats();
   current_.clear();
   lastTickMs_ = -1;
@@ -156,9 +158,10 @@ bool SessionFiles::persist() {
   const bool oursThere = state_ == FileState::Current || state_ == FileState::Waiting || state_ == FileState::Stale;
   if (lines.isEmpty()) {
     // Nothing waits and the session has no line yet: our file goes.
-    if (oursThere && !QFile::remove(path) && QFileInfo(path).isFile()) {
+    QFile ours(path);
+    if (oursThere && !ours.remove() && QFileInfo(path).isFile()) {
       state_ = FileState::Stale;
-      failed(FileFailure::Action::WriteSessionLine, path, QString::fromLocal8Bit(std::strerror(EACCES)));
+      failed(FileFailure::Action::WriteSessionLine, path, ours.errorString());
       return false;
     }
     if (oursThere) succeeded(path);

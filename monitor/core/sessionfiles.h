@@ -34,21 +34,27 @@ class SessionFiles {
   //   Unread    lines of an earlier run that could not be read: never
   //             written over, all else waits in memory behind them
   //
-  // Moves (each minute write and each close first tries to empty closed_
-  // into all_stats.csv, then writes closed_ + current_ in one replacement):
+  // Moves. Each minute write and each close first empties closed_ into
+  // all_stats.csv (not from Stale or Unread), then writes closed_ +
+  // current_ in one replacement:
   //
-  //   from       minute write / close: written    cannot be written         cannot be read
-  //   Empty      Current, or Waiting (closed_)     InMemory                 -
-  //   Current    Current, or Waiting               Stale (InMemory once     -
-  //                                                the old file is removed)
-  //   Waiting    Current (moved), or Waiting       Stale / InMemory         -
-  //   InMemory   Current, or Waiting               InMemory                 -
-  //   Stale      Current, or Waiting               Stale                    -
-  //   Unread     read at each minute write: its lines join the front of closed_, then as Empty
+  //   from      replaced                      replacement fails
+  //   Empty     Current, or Waiting if        InMemory
+  //             closed_ could not move
+  //   Current   Current, or Waiting           Stale (InMemory when no file
+  //                                           of ours stands there any more)
+  //   Waiting   Current, or Waiting           Stale / InMemory
+  //   InMemory  Current, or Waiting           InMemory
+  //   Stale     Current, or Waiting           Stale (replaced before any
+  //                                           line moves)
+  //   Unread    read again at each minute write and close: its lines join
+  //             the front of closed_, then as Waiting; still unreadable:
+  //             Unread, the session's line in memory
   //
-  // closed_ and current_ both empty writes nothing and removes our file:
-  // Empty. The start-up move reads what an earlier run left (Unread when
-  // it cannot be read; kept aside when it is not session lines).
+  // closed_ and current_ both empty write nothing and remove our file:
+  // Empty. The start-up move reads what an earlier run left: Waiting (its
+  // lines in closed_), InMemory when it was kept aside as no session file
+  // of ours, Unread when it cannot be read.
   enum class FileState { Empty, Current, Waiting, InMemory, Stale, Unread };
 
   // The session's figures are the counters' daily ones; a new day starts
@@ -73,7 +79,8 @@ class SessionFiles {
   // tick joins the closed ones, which move to all_stats.csv. False when a
   // closed line could not reach all_stats.csv.
   [[nodiscard]] bool closeSession();
-  // A new session: fresh figures from now.
+  // A new session: fresh figures from now (one that counted ticks and was
+  // not closed closes first).
   void beginSession();
   // A tick's bytes were added to the session's figures at this moment.
   void tickCounted(qint64 utcMsecs);
