@@ -66,8 +66,7 @@ void SettingsFile::InitDefaults() {
   settings_.setScrTransp(kOpaque);
   settings_.setChkLogging(0);
   // Without it the skins are the built-in one only; the monitor runs on.
-  if (!QFileInfo::exists(skinsFolder()) && !QFileInfo(skinsFolder()).isSymLink() &&
-      !QDir(folder_).mkdir(QStringLiteral("skins")))
+  if (!QFileInfo::exists(skinsFolder()) && !QDir(folder_).mkdir(QStringLiteral("skins")))
     qCWarning(monitorLog) << "the skins folder could not be made:" << skinsFolder();
   settings_.setSkinDescriptorFile(builtInSkinName());
 }

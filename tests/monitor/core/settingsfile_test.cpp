@@ -1,5 +1,8 @@
 // Tavo.ini: defaults, reading, clamping and writing.
 #include "tests/monitor/core/engine_fixture.h"
+#include "tests/support/categorywarnings.h"
+
+#include <unistd.h>
 
 #include <QSignalSpy>
 
@@ -227,6 +230,19 @@ TEST_F(SettingsTest, SaveReportsAFileItCannotReplace) {
   e.SaveSettings();
   EXPECT_FALSE(e.fileFailures().isEmpty());
   EXPECT_TRUE(QFileInfo(path("Tavo.ini")).isDir());
+}
+
+// What the start cannot do for itself is not left unsaid: a skins folder
+// that cannot be made goes to the monitor's log, and the monitor runs on
+// with its built-in skin.
+TEST_F(SettingsTest, SkinsFolderThatCannotBeMadeIsLogged) {
+  ASSERT_EQ(::symlink("nowhere/skins", QFile::encodeName(path(QStringLiteral("skins"))).constData()), 0);
+  tavo::test::CategoryWarnings warnings("tavo.monitor");
+  start();
+  ASSERT_EQ(warnings.messages().size(), 1);
+  EXPECT_TRUE(warnings.messages().first().contains(QStringLiteral("skins")))
+      << warnings.messages().first().toStdString();
+  EXPECT_EQ(engine->settings().SkinDescriptorFile(), builtInSkinName());
 }
 
 }  // namespace
