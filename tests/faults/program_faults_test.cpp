@@ -541,11 +541,19 @@ bool sendInNamespaceOf(qint64 pid, std::size_t bytes) {
   return ok;
 }
 
-// Logout and shutdown end the monitor with SIGTERM: it does what the quit
+// Logout and shutdown end the monitor with a signal: it does what the quit
 // does after its Yes, without asking, and ends with 0. The session's line
 // holds the traffic up to the signal, Tavo.ini the place the window was
 // moved to.
-TEST_F(TavoFolder, SigtermSavesTheSessionAndTheSettings) {
+struct EndSignalCase {
+  const char* name;
+  int signal;
+};
+void PrintTo(const EndSignalCase& c, std::ostream* os) { *os << c.name; }
+
+class EndSignal : public TavoFolder, public ::testing::WithParamInterface<EndSignalCase> {};
+
+TEST_P(EndSignal, SavesTheSessionAndTheSettings) {
   if (!isRoot()) GTEST_SKIP() << "a network namespace of its own needs root";
   PrivateX x;
   if (x.display().isEmpty()) GTEST_SKIP() << "no Xvfb and xdotool to move the window";
@@ -566,8 +574,8 @@ TEST_F(TavoFolder, SigtermSavesTheSessionAndTheSettings) {
   ASSERT_TRUE(sendInNamespaceOf(pid, std::size_t(48) << 20));
   const std::uint64_t received = loReceived(pid) - before;
   ASSERT_GE(received, std::uint64_t(48) << 20);
-  ::kill(pid_t(pid), SIGTERM);
-  ASSERT_TRUE(tavo.waitForFinished(20000)) << "SIGTERM did not end Tavo";
+  ::kill(pid_t(pid), GetParam().signal);
+  ASSERT_TRUE(tavo.waitForFinished(20000)) << "the signal did not end Tavo";
   EXPECT_EQ(tavo.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(tavo.exitCode(), 0);
   const QStringList all = QString::fromLatin1(read("all_stats.csv")).split("\r\n", Qt::SkipEmptyParts);
@@ -582,6 +590,11 @@ TEST_F(TavoFolder, SigtermSavesTheSessionAndTheSettings) {
   EXPECT_TRUE(ini.contains("WindowPositionY=123")) << ini.join(' ').toStdString();
   EXPECT_EQ(ini.size(), 18);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tavo, EndSignal,
+                         ::testing::Values(EndSignalCase{"Sigterm", SIGTERM}, EndSignalCase{"Sighup", SIGHUP},
+                                           EndSignalCase{"Sigint", SIGINT}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------- a kill while all_stats.csv fails
 
