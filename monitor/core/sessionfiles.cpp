@@ -120,12 +120,18 @@ bool SessionFiles::closeSession() {
 
 bool SessionFiles::settle() {
   if (state_ == FileState::Unread) return false;
-  // An older line of ours stands in the file: it is replaced before any
-  // line moves, or the next start would move it too.
-  if (state_ == FileState::Stale && !persist()) return false;
-  const bool moved = moveClosed();
-  const bool written = persist();
-  return moved && written;
+  // The usual minute: nothing to move, the session's line replaced.
+  if (closed_.isEmpty()) return persist();
+  // Where session_stats.csv holds lines of ours, the lines to move are
+  // written there first: a kill between the append and the file's next
+  // replacement then finds them last in all_stats.csv and moves nothing
+  // twice. (Where it holds nothing of ours, they go straight.)
+  if (state_ == FileState::Current || state_ == FileState::Waiting || state_ == FileState::Stale) {
+    persist();
+    if (state_ == FileState::Stale) return false;
+  }
+  if (!moveClosed()) return false;
+  return persist();
 }
 
 bool SessionFiles::moveClosed() {

@@ -215,6 +215,22 @@ TEST_F(SessionTest, CrashBetweenAppendAndDeleteDoesNotCountTwice) {
   EXPECT_EQ(lines(kAll).size(), 2);
 }
 
+// Killed after the waiting lines were appended and before session_stats.csv
+// was replaced: it still holds them, and the session's line written after
+// them. Only that newer line moves at the next start.
+TEST_F(SessionTest, KillBetweenAppendAndReplacementMovesOnlyTheNewerLine) {
+  const QByteArray base = "01/12/2026 10:00:00;01/12/2026 11:00:00;1;2;3;4\r\n";
+  const QByteArray waiting =
+      "07/12/2026 10:00:00;07/12/2026 12:00:00;10;20;30;40\r\n"
+      "07/12/2026 12:00:00;07/12/2026 13:00:00;1;1;1;1\r\n";
+  const QByteArray current = "08/12/2026 09:00:00;08/12/2026 14:00:00;5;6;7;8\r\n";
+  writeFile(kAll, base + waiting);
+  writeFile(kSession, waiting + current);
+  start();
+  EXPECT_FALSE(exists(kSession));
+  EXPECT_EQ(bytes(kAll), base + waiting + current);
+}
+
 TEST_F(SessionTest, AppendStartsANewLineAfterACutShortEnd) {
   writeFile(kAll, "01/12/2026 10:00:00;01/12/2026 11:00:00;1;2;3;4\r\n01/12/2026 12:00");
   writeFile(kSession, "07/12/2026 10:00:00;07/12/2026 12:00:00;10;20;30;40\r\n");
