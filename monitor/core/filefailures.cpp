@@ -86,7 +86,6 @@ QString fileFailureText(const FileFailure& f, bool fr) {
   QString reason = f.reason;
   // The monitor's own reasons follow its language; the system's stand as given.
   if (fr && reason == QLatin1String(kNotSessionLines)) reason = QStringLiteral("pas des lignes de session");
-  if (fr && reason == QLatin1String(kNotRegularFile)) reason = QStringLiteral("pas un fichier ordinaire");
   reason = translatedPathKindReason(reason, fr);
   if (!reason.isEmpty()) text += QStringLiteral(" (") + reason + QStringLiteral(") \n\n");
   return text + tail;

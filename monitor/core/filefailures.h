@@ -35,7 +35,6 @@ struct FileFailure {
 
 // The monitor's own reasons, beside the system's.
 inline constexpr char kNotSessionLines[] = "not session lines";
-inline constexpr char kNotRegularFile[] = "not a regular file";
 
 // The text of a failure's message box, in the monitor's language.
 QString fileFailureText(const FileFailure& failure, bool isFrench);

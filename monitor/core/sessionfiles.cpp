@@ -197,9 +197,8 @@ bool SessionFiles::takeLeftOver() {
   if (!info.isFile()) {
     // A folder, a pipe or a dangling link in its place: not ours to read
     // or remove; moved aside, the name is free for the session lines.
-    const QString why = info.isDir()                         ? systemReason(EISDIR)
-                        : info.isSymLink() && !info.exists() ? systemReason(ENOENT)
-                                                             : QString::fromLatin1(kNotRegularFile);
+    // Said for what it is, as every file of the monitor that is no file.
+    const QString why = info.isDir() ? systemReason(EISDIR) : pathKindReason(pathKind(path), false);
     if (!keepAside(why)) {
       state_ = FileState::Unread;
       return false;

@@ -392,7 +392,10 @@ TEST_P(ForeignSessionFile, IsKeptAsideAndTheUserTold) {
   EXPECT_EQ(tavo.state(), QProcess::Running) << "the monitor goes on while the box is up";
   QStringList aside;
   EXPECT_TRUE(waitUntil(
-      [&] { return !(aside = QDir(folder()).entryList({"session_stats.csv.bad-*"}, QDir::AllEntries)).isEmpty(); },
+      [&] {
+        return !(aside = QDir(folder()).entryList({"session_stats.csv.bad-*"}, QDir::AllEntries | QDir::System))
+                    .isEmpty();
+      },
       10000));
   ASSERT_EQ(aside.size(), 1) << aside.join(' ').toStdString();
   x.pressReturn(boxes.first());
@@ -414,6 +417,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ForeignSessionFileCase{"Folder", "EN",
                                              [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); },
                                              "(Is a directory)", "Tavo kept it under the name:"},
+                      ForeignSessionFileCase{"Fifo", "EN",
+                                             [](const QString& path) {
+                                               ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+                                             },
+                                             "(it is a named pipe (FIFO), not a file)", "Tavo kept it under the name:"},
                       ForeignSessionFileCase{"GarbageFrench", "FR",
                                              [](const QString& path) {
                                                QFile f(path);
