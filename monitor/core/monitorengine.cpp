@@ -246,7 +246,9 @@ void MonitorEngine::applyGraphSettings(std::int16_t dlLimit, int graphDelayIndex
 
 void MonitorEngine::changeInterface(int index) {
   const int last = std::min(Interfaces.InterfaceCount, kTableEntries - 1);
-  if (index < 0 || index > last || index == Interfaces.SelectedInterface) return;
+  // The entry that shows the watched interface changes nothing; the
+  // chosen index does when another interface stands there now.
+  if (index < 0 || index > last || (index == Interfaces.SelectedInterface && index == Interfaces.WatchedEntry)) return;
   countToNow();
   counters_.selectInterface(index);
   // A failure is told through fileFailed; the change holds for this run.

@@ -75,6 +75,7 @@ TrafficCounters::TrafficCounters(tavo::net::InterfaceCounterSource& source, cons
 
 void TrafficCounters::selectInterface(int index) {
   table_.SelectedInterface = index;
+  table_.WatchedEntry = index;
   watchedName_ = index > 0 && index < kTableEntries ? table_.entries[index].description : QString();
   watched_ = {};
   for (const PrevRow& p : prevRows_)
@@ -197,6 +198,9 @@ void TrafficCounters::updateEntryCounters(const std::vector<tavo::net::Interface
   }
   all.present = true;
   prevRows_.swap(scratch_);
+  table_.WatchedEntry = index0Watched() ? 0 : -1;
+  for (int i = 1; i < kTableEntries && !index0Watched(); ++i)
+    if (table_.entries[i].present && table_.entries[i].description == watchedName_) table_.WatchedEntry = i;
 }
 
 void TrafficCounters::SampleCounters() {

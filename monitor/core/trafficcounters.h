@@ -54,7 +54,10 @@ struct InterfaceEntry {
 struct InterfaceTable {
   std::array<InterfaceEntry, kTableEntries> entries;
   int InterfaceCount = 0;     // rows of the last successful reading (may exceed 10)
-  int SelectedInterface = 0;  // watched entry, 0..10
+  int SelectedInterface = 0;  // watched entry, 0..10, as chosen (and saved)
+  // The entry that shows the watched interface now: SelectedInterface,
+  // unless the interface went (-1) or now stands at another row.
+  int WatchedEntry = 0;
 };
 
 // UL = sent bytes, DL = received bytes. Deltas and rates in 64 bits.

@@ -233,6 +233,25 @@ TEST_F(EngineTest, WatchedInterfaceRemovedAndReturnedStaysWatched) {
   EXPECT_EQ(engine->Counters.KbitUL, 1024);
   engine->SaveSettings();
   EXPECT_TRUE(lines(QStringLiteral("Tavo.ini")).contains(QStringLiteral("Interface=2")));
+  EXPECT_EQ(engine->Interfaces.WatchedEntry, 3) << "it now shows in the last row";
+}
+
+// While the watched interface is gone, the interface that took its row is
+// another choice: choosing it watches it.
+TEST_F(EngineTest, InterfaceThatTookTheWatchedOnesRowCanBeChosen) {
+  writeIni({QStringLiteral("Interface=2")});
+  start();
+  EXPECT_EQ(engine->Interfaces.WatchedEntry, 2);
+  engine->changeInterface(2);
+  EXPECT_EQ(engine->watchedInterfaceName(), QStringLiteral("eth0")) << "the watched entry itself changes nothing";
+  src.remove(QStringLiteral("eth0"));
+  tick();
+  EXPECT_EQ(engine->Interfaces.WatchedEntry, -1);
+  engine->changeInterface(2);
+  EXPECT_EQ(engine->watchedInterfaceName(), QStringLiteral("wlan0"));
+  EXPECT_EQ(engine->Interfaces.WatchedEntry, 2);
+  tick(640, 0, QStringLiteral("wlan0"));
+  EXPECT_EQ(engine->Counters.KbitDL, 5);
 }
 
 TEST_F(EngineTest, EntryWhoseRowDisappearsKeepsItsLastValues) {
