@@ -1,7 +1,9 @@
 #include "common/textfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -56,10 +58,67 @@ QStringList splitLines(const QString& text, bool* endsWithLineEnd) {
   return lines;
 }
 
+PathKind pathKindOfMode(unsigned mode) {
+  if (S_ISREG(mode)) return PathKind::File;
+  if (S_ISDIR(mode)) return PathKind::Folder;
+  if (S_ISFIFO(mode)) return PathKind::Pipe;
+  return PathKind::Special;
+}
+
+PathKind pathKind(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat st {};
+  if (::lstat(name.constData(), &st) != 0) return PathKind::Missing;
+  if (S_ISLNK(st.st_mode)) {
+    struct stat target {};
+    return ::stat(name.constData(), &target) != 0 ? PathKind::DanglingLink : pathKindOfMode(target.st_mode);
+  }
+  return pathKindOfMode(st.st_mode);
+}
+
+QString pathKindReason(PathKind kind, bool french) {
+  switch (kind) {
+    case PathKind::Folder: return french ? QStringLiteral("c'est un dossier") : QStringLiteral("it is a folder");
+    case PathKind::DanglingLink:
+      return french ? QStringLiteral("c'est un lien vers un fichier absent")
+                    : QStringLiteral("it is a link to a missing file");
+    case PathKind::Pipe:
+      return french ? QStringLiteral("c'est un tube nomm\u00e9 (FIFO), pas un fichier")
+                    : QStringLiteral("it is a named pipe (FIFO), not a file");
+    case PathKind::Special:
+      return french ? QStringLiteral("c'est un fichier sp\u00e9cial, pas un fichier ordinaire")
+                    : QStringLiteral("it is a special file, not a regular file");
+    case PathKind::Missing:
+    case PathKind::File: break;
+  }
+  return {};
+}
+
+QString translatedPathKindReason(const QString& reason, bool french) {
+  for (PathKind k : {PathKind::Folder, PathKind::DanglingLink, PathKind::Pipe, PathKind::Special})
+    if (reason == pathKindReason(k, !french) || reason == pathKindReason(k, french)) return pathKindReason(k, french);
+  return reason;
+}
+
 TextReadResult readTextLines(const QString& path, qint64 maxBytes) {
   TextReadResult r;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
+  // Without blocking: a named pipe in a file's place would hold the
+  // reader until something writes into it.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    r.error = QString::fromLocal8Bit(std::strerror(errno));
+    return r;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    r.error = S_ISDIR(st.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                                  : pathKindReason(pathKindOfMode(st.st_mode), false);
+    ::close(fd);
+    return r;
+  }
+  QFile f;
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
     r.error = f.errorString();
     return r;
   }
@@ -138,9 +197,18 @@ bool appendLinesDurably(const QString& path, const QStringList& lines, QString* 
   };
   const QByteArray name = QFile::encodeName(path);
   bool created = false;
-  int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CLOEXEC);
+  // O_NONBLOCK: a named pipe or a device in the file's place must not hold
+  // the monitor in its open; it is refused below as not a file.
+  constexpr int kFlags = O_RDWR | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  int fd = ::open(name.constData(), kFlags);
   if (fd < 0 && errno == ENOENT) {
-    fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (pathKind(path) == PathKind::DanglingLink) {
+      // Never created through a link whose target is gone: the user's link
+      // says where the file belongs, and that place is not there now.
+      if (error) *error = pathKindReason(PathKind::DanglingLink, false);
+      return false;
+    }
+    fd = ::open(name.constData(), kFlags | O_CREAT | O_EXCL, 0666);
     created = fd >= 0;
   }
   if (fd < 0) {
@@ -149,10 +217,13 @@ bool appendLinesDurably(const QString& path, const QStringList& lines, QString* 
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    reason(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    if (S_ISDIR(st.st_mode)) reason(EISDIR);
+    else if (error) *error = pathKindReason(pathKindOfMode(st.st_mode), false);
     ::close(fd);
     return false;
   }
+  // Written in full, blocking as any file write: only the open was not to wait.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   const off_t before = st.st_size;
   QByteArray bytes;
   if (before > 0) {
@@ -182,7 +253,8 @@ bool appendLinesDurably(const QString& path, const QStringList& lines, QString* 
 bool endsWithLines(const QString& path, const QStringList& lines) {
   const QByteArray block = encodeLines(lines);
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
+  // Not a file (a named pipe would hold the open): it holds no lines.
+  if (pathKind(path) != PathKind::File || !f.open(QIODevice::ReadOnly)) return false;
   const qint64 size = f.size();
   if (size < block.size()) return false;
   const qint64 from = size - block.size() - (size > block.size() ? 1 : 0);
@@ -191,6 +263,19 @@ bool endsWithLines(const QString& path, const QStringList& lines) {
   if (!tail.endsWith(block)) return false;
   if (tail.size() == block.size()) return true;
   return tail.front() == '\n' || tail.front() == '\r';
+}
+
+QStringList removeReplacementLeftOvers(const QString& folder, const QString& name) {
+  const QRegularExpression pattern(QStringLiteral("^") + QRegularExpression::escape(name) +
+                                   QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+  QStringList kept;
+  const QDir dir(folder);
+  for (const QFileInfo& entry :
+       dir.entryInfoList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
+    if (entry.isSymLink() || !entry.isFile() || !pattern.match(entry.fileName()).hasMatch()) continue;
+    if (!QFile::remove(entry.filePath())) kept << entry.filePath();
+  }
+  return kept;
 }
 
 bool canWriteIn(const QString& folder, QString* error) {

@@ -1,11 +1,14 @@
 // The monitor Tavo: one instance per program folder, measuring once a
-// second in its skinned window until the user quits from its menu.
+// second in its skinned window until the user quits from its menu or the
+// session ends.
 #include "common/desktopseam.h"
 #include "common/platform/net/procnetdevsource.h"
+#include "monitor/app/endsignals.h"
 #include "monitor/core/monitorengine.h"
 #include "monitor/ui/monitorwindows.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 #include <csignal>
 #include <cstdio>
@@ -44,5 +47,15 @@ int main(int argc, char** argv) {
     refusal.critical(nullptr, engine.errorTitle(), text);
     return 1;
   }
+  // Logout and shutdown end a program with a signal: the session is saved
+  // as the quit saves it, without asking.
+  tavo::monitor::EndSignals endSignals;
+  QObject::connect(&endSignals, &tavo::monitor::EndSignals::endRequested, &windows,
+                   &tavo::monitor::MonitorWindows::endSession);
+#ifndef QT_NO_SESSIONMANAGER
+  // A session manager asks first, then ends the program.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &windows,
+                   [&windows](QSessionManager&) { windows.endSession(); });
+#endif
   return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "monitor/core/filefailures.h"
 
+#include "common/textfile.h"
+
 #include <QDir>
 
 namespace tavo::monitor {
@@ -60,6 +62,12 @@ QString fileFailureText(const FileFailure& f, bool fr) {
       tail = fr ? QStringLiteral(" Les r\u00e9glages actuels ne seront pas repris au prochain d\u00e9marrage. ")
                 : QStringLiteral(" The current settings will not be used at the next start. ");
       break;
+    case A::ReadSettings:
+      head = fr ? QStringLiteral(" Tavo ne peut pas lire ses r\u00e9glages dans : ")
+                : QStringLiteral(" Tavo cannot read its settings in: ");
+      tail = fr ? QStringLiteral(" Tavo d\u00e9marre avec ses r\u00e9glages par d\u00e9faut. ")
+                : QStringLiteral(" Tavo starts with its default settings. ");
+      break;
     case A::MakeLogsFolder:
       head = fr ? QStringLiteral(" Tavo ne peut pas cr\u00e9er le dossier des journaux : ")
                 : QStringLiteral(" Tavo cannot create the logs folder: ");
@@ -78,7 +86,7 @@ QString fileFailureText(const FileFailure& f, bool fr) {
   QString reason = f.reason;
   // The monitor's own reasons follow its language; the system's stand as given.
   if (fr && reason == QLatin1String(kNotSessionLines)) reason = QStringLiteral("pas des lignes de session");
-  if (fr && reason == QLatin1String(kNotRegularFile)) reason = QStringLiteral("pas un fichier ordinaire");
+  reason = translatedPathKindReason(reason, fr);
   if (!reason.isEmpty()) text += QStringLiteral(" (") + reason + QStringLiteral(") \n\n");
   return text + tail;
 }

@@ -19,6 +19,7 @@ struct FileFailure {
     KeptAside,         // session_stats.csv held no session lines: renamed
     SessionLineLost,   // at the quit: the session's line has no place at all
     SaveSettings,      // Tavo.ini could not be replaced
+    ReadSettings,      // Tavo.ini is there but could not be read (or is no file)
     MakeLogsFolder,    // the logs folder could not be made
     AppendLogLine,     // the rate log could not take its line
   };
@@ -34,7 +35,6 @@ struct FileFailure {
 
 // The monitor's own reasons, beside the system's.
 inline constexpr char kNotSessionLines[] = "not session lines";
-inline constexpr char kNotRegularFile[] = "not a regular file";
 
 // The text of a failure's message box, in the monitor's language.
 QString fileFailureText(const FileFailure& failure, bool isFrench);

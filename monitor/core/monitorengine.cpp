@@ -47,7 +47,10 @@ MonitorEngine::MonitorEngine(const EngineConfig& config, QObject* parent)
       BigGraphVisible(tick_.BigGraphVisible) {
   Q_ASSERT(config.source && config.clock);
   tmrMainTimer.setInterval(kTickMs);
-  tmrMainTimer.setTimerType(Qt::CoarseTimer);
+  // A coarse timer lets ticks drift by up to 5 %; the rates are taken over
+  // the measured time anyway, but a steady beat keeps each tick's share
+  // of the traffic even.
+  tmrMainTimer.setTimerType(Qt::PreciseTimer);
   connect(&tmrMainTimer, &QTimer::timeout, this, &MonitorEngine::frmNet_tmrMainTimer_Timer);
   connect(&settings(), &MonitorSettings::chkLoggingClicked, &rateLog_, &RateLog::applyChkLogging);
   connect(&rateLog_, &RateLog::logFilePathChanged, this, &MonitorEngine::logFilePathChanged);
@@ -86,6 +89,7 @@ bool MonitorEngine::Main(StartupSteps& steps) {
   // Under the lock no other monitor writes here: what a replacement left
   // behind is a kill's left-over.
   sessions_.removeLeftOverTemporaries();
+  settingsFile_.removeLeftOverTemporaries();
   // The interface count is known before the settings are read: it bounds
   // the Interface setting.
   counters_.ReadInterfaceTable();
@@ -121,8 +125,16 @@ void MonitorEngine::applyEngineTexts() {
 void MonitorEngine::frmNet_tmrMainTimer_Timer() {
   using Ring = RateHistories::Ring;
   ++tick_.TickCounter;
+  // The moment of this tick, read once.
+  const qint64 nowMs = clock_.nowMsecs();
+  // A new calendar day (or the clock set back across midnight) closes the
+  // session with its figures up to the previous tick; this tick's bytes
+  // are the new session's.
+  step([&] { closeDayIfChanged(nowMs); });
   step([&] { counters_.SampleCounters(); });
   step([&] { counters_.ComputeRates(); });
+  step([&] { sessions_.tickCounted(nowMs); });
+  step([&] { histories_.countTick(Counters.DeltaUL, Counters.DeltaDL, Counters.TickMs); });
   step([&] { showRateTexts(); });
   step([&] {
     if (tick_.BubbleShown) emit trackBubble();
@@ -132,13 +144,14 @@ void MonitorEngine::frmNet_tmrMainTimer_Timer() {
   });
   // One time of day labels every slot this tick writes.
   QTime tod;
-  step([&] { tod = histories_.timeOfDay(clock_.nowMsecs()); });
-  step([&] { histories_.RingWrite(Ring::UlPerSecond, Counters.CurOut, tod); });
-  step([&] { histories_.RingWrite(Ring::DlPerSecond, Counters.CurIn, tod); });
+  step([&] { tod = histories_.timeOfDay(nowMs); });
+  step([&] { histories_.RingWrite(Ring::UlPerSecond, Counters.KbitUL, tod); });
+  step([&] { histories_.RingWrite(Ring::DlPerSecond, Counters.KbitDL, tod); });
   if (tick_.TickCounter % kTicksPerMinute == 0) {
     step([&] {
-      histories_.RingWrite(Ring::UlPerMinute, Counters.CurOut, tod);
-      histories_.RingWrite(Ring::DlPerMinute, Counters.CurIn, tod);
+      const RateHistories::MinuteRates minute = histories_.minuteRates();
+      histories_.RingWrite(Ring::UlPerMinute, minute.ul, tod);
+      histories_.RingWrite(Ring::DlPerMinute, minute.dl, tod);
     });
     // Both writes tell their failures themselves, once, and the next
     // minute tries again: the tick has nothing more to do about them.
@@ -160,6 +173,26 @@ void MonitorEngine::frmNet_tmrMainTimer_Timer() {
   if (tick_.TickCounter % kTicksPerCycle == 0) tick_.TickCounter = 0;
 }
 
+void MonitorEngine::closeDayIfChanged(qint64 nowMs) {
+  if (!sessions_.dayChanged(nowMs)) return;
+  // A line that cannot move waits (told); the new day starts anyway.
+  std::ignore = sessions_.closeSession();
+  sessions_.beginSession();
+}
+
+void MonitorEngine::countToNow() {
+  // The bytes since the last tick belong to the session that closes: one
+  // more reading takes them, as a tick would (its rate over half a second
+  // at least, so a reading right after a tick inflates nothing).
+  const qint64 nowMs = clock_.nowMsecs();
+  step([&] { closeDayIfChanged(nowMs); });
+  step([&] { counters_.SampleCounters(); });
+  step([&] { counters_.ComputeRates(); });
+  step([&] {
+    if (Counters.DeltaDL > 0 || Counters.DeltaUL > 0) sessions_.tickCounted(nowMs);
+  });
+}
+
 void MonitorEngine::showRateTexts() {
   if (labels_.update(Counters, settings(), regional_)) emit rateTextsChanged(labels_.ulText(), labels_.dlText());
 }
@@ -172,11 +205,15 @@ void MonitorEngine::redrawMiniGraph() {
 // -------------------------------------------------------------------- quit
 
 QList<FileFailure> MonitorEngine::quitSave() {
+  if (quitSaved_) return {};
+  quitSaved_ = true;
   tmrMainTimer.stop();
+  countToNow();
   failures_.beginCollecting();
   // Its failure is among the collected ones the quit says.
-  std::ignore = settingsFile_.SaveSettings();
-  if (!sessions_.FlushSessionStats() && sessions_.sessionLineHeld())
+  settingsFile_.SaveSettings();
+  // The session closes with every tick counted since its last minute write.
+  if (!sessions_.closeSession() && sessions_.sessionLineHeld())
     failures_.failed({FileFailure::Action::SessionLineLost, SessionStatsPath(), {}, {}});
   return failures_.endCollecting();
 }
@@ -200,7 +237,7 @@ void MonitorEngine::ResetCounters() { counters_.ResetCounters(); }
 
 void MonitorEngine::StartNewLogFile(bool on) { rateLog_.StartNewLogFile(on); }
 
-bool MonitorEngine::SaveSettings() { return settingsFile_.SaveSettings(); }
+void MonitorEngine::SaveSettings() { settingsFile_.SaveSettings(); }
 
 void MonitorEngine::applyGraphSettings(std::int16_t dlLimit, int graphDelayIndex) {
   settingsFile_.applyGraphSettings(dlLimit, graphDelayIndex);
@@ -209,15 +246,20 @@ void MonitorEngine::applyGraphSettings(std::int16_t dlLimit, int graphDelayIndex
 
 void MonitorEngine::changeInterface(int index) {
   const int last = std::min(Interfaces.InterfaceCount, kTableEntries - 1);
-  if (index < 0 || index > last || index == Interfaces.SelectedInterface) return;
+  // The entry that shows the watched interface changes nothing; the
+  // chosen index does when another interface stands there now.
+  if (index < 0 || index > last || (index == Interfaces.SelectedInterface && index == Interfaces.WatchedEntry)) return;
+  countToNow();
   counters_.selectInterface(index);
   // A failure is told through fileFailed; the change holds for this run.
-  std::ignore = settingsFile_.SaveSettings();
+  settingsFile_.SaveSettings();
   emit selectedInterfaceChanged(index);
   // The other interface's traffic goes into a new log and a new session.
   if (settings().chkLogging() == 1) rateLog_.StartNewLogFile(true);
-  // A line that cannot move waits in session_stats.csv (told), before the new session's.
-  std::ignore = sessions_.FlushSessionStats();
+  // The old interface's session closes with every tick it counted. A line
+  // that cannot move waits in session_stats.csv (told), before the new
+  // session's.
+  std::ignore = sessions_.closeSession();
   ResetMonitoring();
 }
 

@@ -81,6 +81,7 @@ class MonitorEngine : public QObject {
     bool BigGraphVisible = false;      // the detailed graph's figures follow each tick
   } tick_;
   QTimer tmrMainTimer;
+  bool quitSaved_ = false;
 
  public:
   explicit MonitorEngine(const EngineConfig& config, QObject* parent = nullptr);
@@ -99,9 +100,11 @@ class MonitorEngine : public QObject {
   // The title of the monitor's error boxes.
   static QString errorTitle();
   void frmNet_tmrMainTimer_Timer();
-  // The engine's part of the quit on Yes: SaveSettings, FlushSessionStats.
+  // The engine's part of the quit on Yes (and of the session's end):
+  // SaveSettings, then the session closes with its figures up to now.
   // Returns every failure of the two, told before or not, for the quit to
-  // say before the program ends (the session line's fate above all).
+  // say before the program ends (the session line's fate above all). Runs
+  // once: a later call does nothing and returns nothing.
   QList<FileFailure> quitSave();
 
   // ---- what the windows ask of it -----------------------------------------
@@ -109,9 +112,9 @@ class MonitorEngine : public QObject {
   void ResetMonitoring();
   void ResetCounters();  // the dialog's cmdReset and frmBig's cmdRAZ
   void StartNewLogFile(bool on);
-  // False when Tavo.ini could not be replaced; the failure is told through
-  // fileFailed, once, so a caller only decides what else to do.
-  [[nodiscard]] bool SaveSettings();
+  // Rewrites Tavo.ini. A failure is told through fileFailed, once (and is
+  // among fileFailures() until a save works).
+  void SaveSettings();
   // The dialog's cmdUpdateGRaph (and its close box): takes the limit and
   // the delay list's index (0 "1 minute", 1 "60 minutes") into use.
   void applyGraphSettings(std::int16_t dlLimit, int graphDelayIndex);
@@ -147,6 +150,9 @@ class MonitorEngine : public QObject {
   const QString& ulText() const { return labels_.ulText(); }
   const QString& dlText() const { return labels_.dlText(); }
   bool sessionLineWaiting() const { return sessions_.sessionLineWaiting(); }
+  // The name of the watched interface, kept while it is gone from the
+  // system's table (entry 0: the all-interfaces text).
+  const QString& watchedInterfaceName() const { return counters_.watchedName(); }
   // The file failures told and not yet mended.
   const QList<FileFailure>& fileFailures() const { return failures_.current(); }
 
@@ -190,6 +196,9 @@ class MonitorEngine : public QObject {
   friend class testing::EngineTest;  // the units' own operations, for their tests
 
   void applyEngineTexts();
+  void closeDayIfChanged(qint64 nowMs);
+  // A last reading before a session closes outside the tick.
+  void countToNow();
   void showRateTexts();
   void redrawMiniGraph();
 };

@@ -1,6 +1,7 @@
 #include "monitor/core/ratehistories.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <limits>
 
 #include "common/units.h"
@@ -10,31 +11,20 @@ namespace tavo::monitor {
 
 namespace {
 
-// The seconds between two readings of a ring: a per-second slot holds the
-// rate of one second, a per-minute slot the mean rate of sixty.
-constexpr int kPerSecondSpan = 1;
-constexpr int kPerMinuteSpan = 60;
-
 constexpr qint64 kMsPerMinute = 60000;
 
 // The slot's whole kbit/s, held in 32 bits.
-std::int32_t ringValue(std::uint64_t diff, int seconds) {
-  const std::uint64_t v = wholeKbitPerSecond(diff, std::uint64_t(seconds));
-  return v > std::uint64_t(std::numeric_limits<std::int32_t>::max()) ? std::numeric_limits<std::int32_t>::max()
-                                                                     : std::int32_t(v);
+std::int32_t ringValue(std::int64_t kbit) {
+  return std::int32_t(std::clamp<std::int64_t>(kbit, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
-void writeSlot(RateRing& ring, std::uint64_t reading, int seconds, std::array<QTime, kRingSlots>* labels,
-               QTime timeOfDay) {
-  if (ring.hasReading) {
-    ring.writeIndex = (ring.writeIndex + 1) % kRingSlots;
-    const std::uint64_t diff = reading >= ring.previousCounter ? reading - ring.previousCounter : 0;
-    ring.values[ring.writeIndex] = ringValue(diff, seconds);
-    if (labels) (*labels)[ring.writeIndex] = timeOfDay;
-  }
-  ring.previousCounter = reading;
-  ring.hasReading = true;
+void writeSlot(RateRing& ring, std::int64_t kbit, std::array<QTime, kRingSlots>* labels, QTime timeOfDay) {
+  ring.writeIndex = (ring.writeIndex + 1) % kRingSlots;
+  ring.values[ring.writeIndex] = ringValue(kbit);
+  if (labels) (*labels)[ring.writeIndex] = timeOfDay;
 }
+
+std::int64_t toInt64(std::uint64_t v) { return std::int64_t(std::min<std::uint64_t>(v, std::uint64_t(INT64_MAX))); }
 
 }  // namespace
 
@@ -42,23 +32,40 @@ void RateHistories::ClearHistories() {
   for (RateRing* r : {&history_.ulPerSecond, &history_.dlPerSecond, &history_.ulPerMinute, &history_.dlPerMinute}) {
     r->values.fill(0);
     r->writeIndex = 0;
-    r->previousCounter = 0;
-    r->hasReading = false;
   }
   labels_.perSecond.fill(QTime());
   labels_.perMinute.fill(QTime());
+  minuteUl_ = 0;
+  minuteDl_ = 0;
+  minuteMs_ = 0;
 }
 
-void RateHistories::RingWrite(Ring ring, std::uint64_t reading, QTime timeOfDay) {
+void RateHistories::RingWrite(Ring ring, std::int64_t kbitPerSecond, QTime timeOfDay) {
   // Both directions share the upload ring's labels: one tick, one time.
   switch (ring) {
-    case Ring::UlPerSecond:
-      return writeSlot(history_.ulPerSecond, reading, kPerSecondSpan, &labels_.perSecond, timeOfDay);
-    case Ring::DlPerSecond: return writeSlot(history_.dlPerSecond, reading, kPerSecondSpan, nullptr, timeOfDay);
-    case Ring::UlPerMinute:
-      return writeSlot(history_.ulPerMinute, reading, kPerMinuteSpan, &labels_.perMinute, timeOfDay);
-    case Ring::DlPerMinute: return writeSlot(history_.dlPerMinute, reading, kPerMinuteSpan, nullptr, timeOfDay);
+    case Ring::UlPerSecond: return writeSlot(history_.ulPerSecond, kbitPerSecond, &labels_.perSecond, timeOfDay);
+    case Ring::DlPerSecond: return writeSlot(history_.dlPerSecond, kbitPerSecond, nullptr, timeOfDay);
+    case Ring::UlPerMinute: return writeSlot(history_.ulPerMinute, kbitPerSecond, &labels_.perMinute, timeOfDay);
+    case Ring::DlPerMinute: return writeSlot(history_.dlPerMinute, kbitPerSecond, nullptr, timeOfDay);
   }
+}
+
+void RateHistories::countTick(std::uint64_t ulBytes, std::uint64_t dlBytes, std::int64_t ms) {
+  minuteUl_ += ulBytes;
+  minuteDl_ += dlBytes;
+  minuteMs_ += std::max<std::int64_t>(ms, 0);
+}
+
+RateHistories::MinuteRates RateHistories::minuteRates() {
+  MinuteRates r;
+  if (minuteMs_ > 0 || minuteUl_ > 0 || minuteDl_ > 0) {
+    r.ul = toInt64(wholeKbitPerSecondOver(minuteUl_, minuteMs_));
+    r.dl = toInt64(wholeKbitPerSecondOver(minuteDl_, minuteMs_));
+  }
+  minuteUl_ = 0;
+  minuteDl_ = 0;
+  minuteMs_ = 0;
+  return r;
 }
 
 QTime RateHistories::timeOfDay(qint64 utcMsecs) {

@@ -19,12 +19,11 @@ inline constexpr int kRingSlots = 600;
 inline constexpr int GraphWidth = 60;   // bars of the mini graph
 inline constexpr int GraphHeight = 50;  // pixels at full scale
 
-// One ring of 600 whole-kbit/s values. writeIndex is the newest slot.
+// One ring of 600 whole-kbit/s values. writeIndex is the newest slot;
+// after a clear the first write goes to slot 1.
 struct RateRing {
   std::array<std::int32_t, kRingSlots> values{};
   int writeIndex = 0;
-  std::uint64_t previousCounter = 0;
-  bool hasReading = false;  // previousCounter holds a reading
   std::int32_t newest() const { return values[writeIndex]; }
   // The slot `age` places older than the newest (0 = newest).
   std::int32_t at(int age) const { return values[(writeIndex + kRingSlots - (age % kRingSlots)) % kRingSlots]; }
@@ -56,11 +55,23 @@ class RateHistories {
   const HistoryTimeLabels& timeLabels() const { return labels_; }
   const MiniGraphBars& miniGraph() const { return miniGraph_; }
 
-  // Empties the four rings: the next write of each only takes its reading.
+  // Empties the four rings and the minute under way.
   void ClearHistories();
-  // Stores the rate since the ring's previous reading in its next slot,
-  // labelled (upload rings only) with the tick's time of day.
-  void RingWrite(Ring ring, std::uint64_t reading, QTime timeOfDay);
+  // Stores a rate in the ring's next slot, labelled (upload rings only)
+  // with the tick's time of day. The rings take their rates from the
+  // counters, which take each step once: a per-second slot is the tick's
+  // rate, a per-minute slot the minute's mean (minuteRates).
+  void RingWrite(Ring ring, std::int64_t kbitPerSecond, QTime timeOfDay);
+  // Each tick's bytes and the real time they took, for the minute's mean.
+  void countTick(std::uint64_t ulBytes, std::uint64_t dlBytes, std::int64_t ms);
+  // The mean rates (kbit/s) of the ticks counted since the previous call
+  // (or the clear: the first minute after a start or a change of
+  // interface has its own mean too), over the real time they took; the
+  // next minute starts.
+  struct MinuteRates {
+    std::int64_t ul = 0, dl = 0;
+  };
+  MinuteRates minuteRates();
   // The local time of day of a moment, the label of the slots it writes.
   QTime timeOfDay(qint64 utcMsecs);
 
@@ -75,6 +86,9 @@ class RateHistories {
   RateHistory history_;
   HistoryTimeLabels labels_;
   MiniGraphBars miniGraph_{};
+  // The minute under way.
+  std::uint64_t minuteUl_ = 0, minuteDl_ = 0;
+  std::int64_t minuteMs_ = 0;
   // The local offset from UTC, looked up once a minute.
   qint64 offsetMs_ = 0, offsetFrom_ = 1, offsetUntil_ = 0;
 };

@@ -19,13 +19,12 @@ const QString kLoggingOff = QStringLiteral("----");
 RateLog::RateLog(const QString& folder, const Clock& clock, const RegionalFormat& regional, QObject* parent)
     : QObject(parent), folder_(folder), clock_(clock), regional_(regional), logFilePath_(kLoggingOff) {}
 
-bool RateLog::logging() const { return logFilePath_ != kLoggingOff; }
-
 QString RateLog::logsFolder() const { return folder_ + QStringLiteral("/logs"); }
 
 void RateLog::StartNewLogFile(bool on) {
   // Two starts within one minute give the same name: the second continues
   // the first file.
+  logging_ = on;
   logFilePath_ =
       on ? logsFolder() + QLatin1Char('/') + logBaseName(clock_.now()) + QStringLiteral(".csv") : kLoggingOff;
   emit logFilePathChanged(ShortenPath(logFilePath_));
@@ -48,7 +47,7 @@ bool RateLog::EnsureLogsFolder() {
 }
 
 bool RateLog::AppendLogLine(std::int32_t downloadRate, std::int32_t uploadRate) {
-  if (logFilePath_ == kLoggingOff) return true;  // nothing asked, nothing lost
+  if (!logging_) return true;  // nothing asked, nothing lost
   const QChar sep(QLatin1Char(';'));
   QString error;
   const bool appended = appendLineDurably(

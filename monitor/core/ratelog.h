@@ -17,9 +17,10 @@ class RateLog : public QObject {
  public:
   RateLog(const QString& folder, const Clock& clock, const RegionalFormat& regional, QObject* parent = nullptr);
 
-  // The current log's full path, or "----" while logging is off.
+  // What the labels show of the log: its full path, or "----" while
+  // logging is off. Whether it is on is held apart, in logging().
   const QString& LogFilePath() const { return logFilePath_; }
-  bool logging() const;
+  bool logging() const { return logging_; }
   QString logsFolder() const;
 
   // On: a new file named by the current date and time (created by the
@@ -44,6 +45,7 @@ class RateLog : public QObject {
   const Clock& clock_;
   const RegionalFormat& regional_;
   QString logFilePath_;
+  bool logging_ = false;
   FileFailures* failures_ = nullptr;
 };
 

@@ -1,14 +1,15 @@
 #include "monitor/core/sessionfiles.h"
 
 #include "common/textfile.h"
+#include "monitor/core/monitorlog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 
 namespace tavo::monitor {
 
@@ -65,100 +66,167 @@ void SessionFiles::succeeded(const QString& path) {
 }
 
 void SessionFiles::beginSession() {
-  // Only a closing session whose line found no place at all gets here with
-  // one: it is lost, and the user hears of it.
-  if (!heldLine_.isEmpty()) failed(FileFailure::Action::SessionLineLost, SessionStatsPath(), {});
-  heldLine_.clear();
-  fileHoldsCurrentSession_ = false;
+  // A session that counted ticks is never dropped: it closes first.
+  if (lastTickMs_ >= 0) std::ignore = closeSession();
   counters_.ResetDailyStats();
+  current_.clear();
+  lastTickMs_ = -1;
+  const QDate day = counters_.counters().DailyStart.date();
+  dayBeginMs_ = QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch();
+  dayEndMs_ = QDateTime(day.addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
 }
 
-QString SessionFiles::sessionLine() const {
+void SessionFiles::tickCounted(qint64 utcMsecs) { lastTickMs_ = utcMsecs; }
+
+bool SessionFiles::sessionLineHeld() const {
+  return !closed_.isEmpty() &&
+         (state_ == FileState::InMemory || state_ == FileState::Stale || state_ == FileState::Unread);
+}
+
+QString SessionFiles::sessionLine(const QDateTime& end) const {
   const MonitorCounters& c = counters_.counters();
   const QChar sep(QLatin1Char(';'));
-  return regional_.dateTimeText(c.DailyStart) + sep + regional_.dateTimeText(clock_.now()) + sep +
-         QString::number(c.DailyMaxDL) + sep + QString::number(c.DailyMaxUL) + sep + QString::number(c.DailyWholeMBDL) +
-         sep + QString::number(c.DailyWholeMBUL);
+  constexpr std::uint64_t kBytesPerMegabyte = 1048576;
+  return regional_.dateTimeText(c.DailyStart) + sep + regional_.dateTimeText(end) + sep +
+         QString::number(c.DailyMaxDL) + sep + QString::number(c.DailyMaxUL) + sep +
+         QString::number(c.DailyBytesDL / kBytesPerMegabyte) + sep +
+         QString::number(c.DailyBytesUL / kBytesPerMegabyte);
 }
 
 bool SessionFiles::WriteSessionStats() {
   const QDateTime now = clock_.now();
-  // Lines of closed sessions that could not reach all_stats.csv go first.
-  // Only this once-a-minute write retries them: the other ticks stay free
-  // of file work.
-  if (sessionLineWaiting_) moveSessionLines();
-  if (ddmmyyyy(now.date()) != ddmmyyyy(counters_.counters().DailyStart.date())) {
-    // The previous day's line must be kept, in all_stats.csv or waiting in
-    // session_stats.csv, before the new day's session begins; while it has
-    // no place but memory, the day closes at a later minute.
-    if (!FlushSessionStats() && !heldLine_.isEmpty()) return false;
-    beginSession();
+  current_ = sessionLine(now);
+  // Lines an earlier run left and that could not be read go first; until
+  // they can, the session's line waits in memory.
+  if (state_ == FileState::Unread && !takeLeftOver()) return false;
+  return settle();
+}
+
+bool SessionFiles::FlushSessionStats() { return takeLeftOver() && settle(); }
+
+bool SessionFiles::closeSession() {
+  if (lastTickMs_ >= 0) {
+    // Its figures are those up to its last tick. It ends now, unless now
+    // is already another day (a close right after midnight, or the day
+    // change itself): then at its last tick, so it never spans two days.
+    const qint64 nowMs = clock_.nowMsecs();
+    closed_ << sessionLine(QDateTime::fromMSecsSinceEpoch(dayChanged(nowMs) ? lastTickMs_ : nowMs));
   }
-  const QString line = sessionLine();
-  if (sessionLineWaiting_) {
-    // Never over a line that all_stats.csv lacks: the session's line waits
-    // here, and it holds the totals since the session began, so the
-    // session loses nothing by the wait.
-    heldLine_ = line;
-    return true;
+  current_.clear();
+  lastTickMs_ = -1;
+  if (state_ == FileState::Unread && !takeLeftOver()) return false;
+  return settle();
+}
+
+bool SessionFiles::settle() {
+  if (state_ == FileState::Unread) return false;
+  // The usual minute: nothing to move, the session's line replaced.
+  if (closed_.isEmpty()) return persist();
+  // Where session_stats.csv holds lines of ours, the lines to move are
+  // written there first: a kill between the append and the file's next
+  // replacement then finds them last in all_stats.csv and moves nothing
+  // twice. (Where it holds nothing of ours, they go straight.)
+  if (state_ == FileState::Current || state_ == FileState::Waiting || state_ == FileState::Stale) {
+    persist();
+    if (state_ == FileState::Stale) return false;
   }
+  if (!moveClosed()) return false;
+  return persist();
+}
+
+bool SessionFiles::moveClosed() {
+  if (closed_.isEmpty()) return true;
+  if (state_ == FileState::Stale || state_ == FileState::Unread) return false;
+  const QString all = AllStatsPath();
+  // After a kill between the append and the file's replacement, the lines
+  // already stand last in all_stats.csv (all of them, or all but the
+  // session line written after them): they are not counted twice.
+  qsizetype there = 0;
+  if (endsWithLines(all, closed_)) there = closed_.size();
+  else if (closed_.size() > 1 && endsWithLines(all, closed_.first(closed_.size() - 1))) there = closed_.size() - 1;
+  const QStringList rest = closed_.mid(there);
   QString error;
-  if (!writeLinesAtomically(SessionStatsPath(), {line}, &error)) {
-    // Kept in memory: the session's close still gets it to all_stats.csv.
-    heldLine_ = line;
-    failed(FileFailure::Action::WriteSessionLine, SessionStatsPath(), error);
-    return false;
+  if (!rest.isEmpty()) {
+    if (!appendLinesDurably(all, rest, &error)) {
+      failed(FileFailure::Action::MoveSessionLines, all, error);
+      return false;
+    }
+    succeeded(all);
   }
-  succeeded(SessionStatsPath());
-  heldLine_.clear();
-  fileHoldsCurrentSession_ = true;
+  closed_.clear();
   return true;
 }
 
-bool SessionFiles::FlushSessionStats() {
-  if (!heldLine_.isEmpty()) {
-    // The closing session's line was kept back behind waiting ones (or
-    // session_stats.csv would not take it): it joins them there, in
-    // closing order.
-    QStringList queue;
-    const QFileInfo info(SessionStatsPath());
-    if (info.isFile()) {
-      const SessionFile waiting = readSessionFile();
-      if (!waiting.readable) {
-        failed(FileFailure::Action::ReadSessionLines, SessionStatsPath(), waiting.error);
-        return false;
-      }
-      // Lines that are no session of ours are kept aside for the user
-      // before the name takes the queue.
-      if (waiting.foreign && !keepAside(QString::fromLatin1(kNotSessionLines))) return false;
-      queue = waiting.records;
-      // What stands there is this session's own earlier line, not a waiting one.
-      if (fileHoldsCurrentSession_ && !sessionLineWaiting_ && !queue.isEmpty()) queue.removeLast();
-    }
-    queue << heldLine_;
-    QString error;
-    if (writeLinesAtomically(SessionStatsPath(), queue, &error)) {
-      heldLine_.clear();
-      fileHoldsCurrentSession_ = false;
-    } else if (queue.size() == 1 && !info.isFile() && !info.isSymLink()) {
-      // Nothing waits before it: the line may go to all_stats.csv straight.
-      QString appendError;
-      if (!appendLineDurably(AllStatsPath(), heldLine_, &appendError)) {
-        failed(FileFailure::Action::MoveSessionLines, AllStatsPath(), appendError);
-        return false;
-      }
-      succeeded(AllStatsPath());
-      heldLine_.clear();
-      fileHoldsCurrentSession_ = false;
-      sessionLineWaiting_ = false;
-      return true;
-    } else {
-      failed(FileFailure::Action::WriteSessionLine, SessionStatsPath(), error);
+bool SessionFiles::persist() {
+  const QString path = SessionStatsPath();
+  QStringList lines = closed_;
+  if (!current_.isEmpty()) lines << current_;
+  const bool oursThere = state_ == FileState::Current || state_ == FileState::Waiting || state_ == FileState::Stale;
+  if (lines.isEmpty()) {
+    // Nothing waits and the session has no line yet: our file goes.
+    QFile ours(path);
+    if (oursThere && !ours.remove() && QFileInfo(path).isFile()) {
+      state_ = FileState::Stale;
+      failed(FileFailure::Action::WriteSessionLine, path, ours.errorString());
       return false;
     }
+    if (oursThere) succeeded(path);
+    state_ = FileState::Empty;
+    return true;
   }
-  fileHoldsCurrentSession_ = false;
-  return moveSessionLines();
+  QString error;
+  if (writeLinesAtomically(path, lines, &error)) {
+    succeeded(path);
+    state_ = closed_.isEmpty() ? FileState::Current : FileState::Waiting;
+    return true;
+  }
+  // Kept in memory: each minute tries again, and a close still gets the
+  // lines to all_stats.csv.
+  failed(FileFailure::Action::WriteSessionLine, path, error);
+  state_ = oursThere && QFileInfo(path).isFile() ? FileState::Stale : FileState::InMemory;
+  return false;
+}
+
+bool SessionFiles::takeLeftOver() {
+  const QString path = SessionStatsPath();
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink()) {
+    if (state_ == FileState::Unread) state_ = FileState::InMemory;
+    return true;
+  }
+  if (!info.isFile()) {
+    // A folder, a pipe or a dangling link in its place: not ours to read
+    // or remove; moved aside, the name is free for the session lines.
+    // Said for what it is, as every file of the monitor that is no file.
+    const QString why = info.isDir() ? systemReason(EISDIR) : pathKindReason(pathKind(path), false);
+    if (!keepAside(why)) {
+      state_ = FileState::Unread;
+      return false;
+    }
+    if (state_ == FileState::Unread) state_ = FileState::InMemory;
+    return true;
+  }
+  const SessionFile file = readSessionFile();
+  if (!file.readable) {
+    failed(FileFailure::Action::ReadSessionLines, path, file.error);
+    state_ = FileState::Unread;  // kept for the next try
+    return false;
+  }
+  succeeded(path);
+  if (file.foreign) {
+    // Lines that are no session of ours are nobody's to delete or write
+    // over: the file is kept aside, its session lines move.
+    if (!keepAside(QString::fromLatin1(kNotSessionLines))) {
+      state_ = FileState::Unread;
+      return false;
+    }
+    state_ = FileState::InMemory;
+  } else {
+    // The file holds exactly these lines until the next replacement.
+    state_ = FileState::Waiting;
+  }
+  closed_ = file.records + closed_;
+  return true;
 }
 
 SessionFiles::SessionFile SessionFiles::readSessionFile() const {
@@ -196,60 +264,9 @@ bool SessionFiles::keepAside(const QString& why) {
   return true;
 }
 
-bool SessionFiles::moveSessionLines() {
-  const QString path = SessionStatsPath();
-  const QFileInfo info(path);
-  bool moved = true;
-  if (!info.exists() && !info.isSymLink()) {
-    moved = true;
-  } else if (!info.isFile()) {
-    // A folder, a pipe or a dangling link in its place: not ours to read
-    // or remove; moved aside, the name is free for the session lines.
-    const QString why = info.isDir()                         ? systemReason(EISDIR)
-                        : info.isSymLink() && !info.exists() ? systemReason(ENOENT)
-                                                             : QString::fromLatin1(kNotRegularFile);
-    moved = keepAside(why);
-  } else {
-    const SessionFile file = readSessionFile();
-    QString error;
-    if (!file.readable) {
-      failed(FileFailure::Action::ReadSessionLines, path, file.error);
-      moved = false;  // unreadable for now: keep it for the next try
-    } else if (!file.records.isEmpty() && !endsWithLines(AllStatsPath(), file.records) &&
-               !appendLinesDurably(AllStatsPath(), file.records, &error)) {
-      // (After a crash between the append and the delete the lines already
-      // stand last in all_stats.csv, and are not counted twice.)
-      failed(FileFailure::Action::MoveSessionLines, AllStatsPath(), error);
-      moved = false;
-    } else {
-      if (!file.records.isEmpty()) succeeded(AllStatsPath());
-      succeeded(path);
-      if (file.foreign) {
-        // Lines that are no session of ours are nobody's to delete.
-        keepAside(QString::fromLatin1(kNotSessionLines));
-      } else {
-        // The lines are safe (or there was nothing whole to move). A file
-        // that will not go is harmless now: its lines are found at the end
-        // of all_stats.csv next time and not appended again.
-        QFile::remove(path);
-      }
-    }
-  }
-  sessionLineWaiting_ = !moved;
-  return moved;
-}
-
 void SessionFiles::removeLeftOverTemporaries() {
-  // The whole-file replacement writes session_stats.csv.XXXXXX (six
-  // letters or digits) and renames it over session_stats.csv; a kill in
-  // between leaves it. Only regular files of exactly that name go.
-  static const QRegularExpression pattern(QStringLiteral("^session_stats\\.csv\\.[A-Za-z0-9]{6}$"));
-  const QDir dir(folder_);
-  for (const QFileInfo& entry :
-       dir.entryInfoList({QStringLiteral("session_stats.csv.??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
-    if (entry.isSymLink() || !entry.isFile() || !pattern.match(entry.fileName()).hasMatch()) continue;
-    QFile::remove(entry.filePath());
-  }
+  for (const QString& kept : removeReplacementLeftOvers(folder_, QStringLiteral("session_stats.csv")))
+    qCWarning(monitorLog) << "a left-over of an earlier session file could not be removed:" << kept;
 }
 
 }  // namespace tavo::monitor

@@ -3,6 +3,7 @@
 #include "common/keyvalue.h"
 #include "common/numbers.h"
 #include "common/textfile.h"
+#include "monitor/core/monitorlog.h"
 #include "monitor/core/ratehistories.h"
 
 #include <QDir>
@@ -64,7 +65,9 @@ void SettingsFile::InitDefaults() {
   settings_.setOption(Option::MinAll, true);
   settings_.setScrTransp(kOpaque);
   settings_.setChkLogging(0);
-  if (!QFileInfo::exists(skinsFolder())) QDir(folder_).mkdir(QStringLiteral("skins"));
+  // Without it the skins are the built-in one only; the monitor runs on.
+  if (!QFileInfo::exists(skinsFolder()) && !QDir(folder_).mkdir(QStringLiteral("skins")))
+    qCWarning(monitorLog) << "the skins folder could not be made:" << skinsFolder();
   settings_.setSkinDescriptorFile(builtInSkinName());
 }
 
@@ -107,8 +110,14 @@ void SettingsFile::applyLine(const QString& key, const QString& value) {
 }
 
 void SettingsFile::LoadSettings() {
-  bool exists = false;
-  for (const auto& [key, value] : readKeyValueFile(settingsPath(), &exists)) applyLine(key, value);
+  const TextReadResult file = readTextLines(settingsPath());
+  if (file.ok) {
+    for (const auto& [key, value] : parseKeyValueLines(file.lines)) applyLine(key, value);
+  } else if (pathKind(settingsPath()) != PathKind::Missing && failures_) {
+    // There, but not to be read (a named pipe, a folder, a link to nothing):
+    // the defaults hold, and the user hears why.
+    failures_->failed({FileFailure::Action::ReadSettings, settingsPath(), file.error, {}});
+  }
   // What the loader applies once at the end, also without a file.
   emit settings_.scrTranspChanged(settings_.scrTransp());
   emit settings_.dlLimitChanged(settings_.DLLimit());
@@ -117,7 +126,7 @@ void SettingsFile::LoadSettings() {
   emit settings_.optionChanged(settings_.optDL() ? Option::DL : Option::UL, true);
 }
 
-bool SettingsFile::SaveSettings() {
+void SettingsFile::SaveSettings() {
   const QString t = regional_.trueWord();
   const QString f = regional_.falseWord();
   auto b = [&](bool on) { return on ? t : f; };
@@ -152,7 +161,12 @@ bool SettingsFile::SaveSettings() {
     if (saved) failures_->succeeded(settingsPath());
     else failures_->failed({FileFailure::Action::SaveSettings, settingsPath(), error, {}});
   }
-  return saved;
+  if (!saved) qCWarning(monitorLog) << "Tavo.ini could not be replaced:" << error;
+}
+
+void SettingsFile::removeLeftOverTemporaries() {
+  for (const QString& kept : removeReplacementLeftOvers(folder_, QStringLiteral("Tavo.ini")))
+    qCWarning(monitorLog) << "a left-over of an earlier settings save could not be removed:" << kept;
 }
 
 void SettingsFile::applyGraphSettings(std::int16_t dlLimit, int graphDelayIndex) {

@@ -32,7 +32,11 @@ class SettingsFile {
   // Needs the interface table read once (its count bounds Interface).
   void InitDefaults();
   void LoadSettings();
-  [[nodiscard]] bool SaveSettings();  // false when Tavo.ini could not be replaced (told to the failures)
+  void SaveSettings();  // a failure is told to the failures
+  // Removes what a kill left of the whole-file replacement of Tavo.ini
+  // (its temporaries, by their exact name pattern). Run under the
+  // folder's lock, before anything writes there.
+  void removeLeftOverTemporaries();
   void setFailures(FileFailures* failures) { failures_ = failures; }
   // The dialog's limit and delay list (0 "1 minute", 1 "60 minutes").
   void applyGraphSettings(std::int16_t dlLimit, int graphDelayIndex);

@@ -59,24 +59,17 @@ QString StartupGuard::refusalText(const QString& settingsPath) const {
   const bool french = refusalIsFrench(settingsPath);
   if (refusal_ == Refusal::LockUnusable) {
     using Kind = tavo::platform::SingleInstance::LockFileKind;
-    QString what;
+    // Said as any file of the monitor that is no file is said.
+    PathKind kind = PathKind::File;
     switch (lockKind_) {
-      case Kind::Folder: what = french ? QStringLiteral("c'est un dossier") : QStringLiteral("it is a folder"); break;
-      case Kind::DanglingLink:
-        what = french ? QStringLiteral("c'est un lien vers un fichier absent")
-                      : QStringLiteral("it is a link to a missing file");
-        break;
-      case Kind::Pipe:
-        what = french ? QStringLiteral("c'est un tube nomm\u00e9 (FIFO), pas un fichier")
-                      : QStringLiteral("it is a named pipe (FIFO), not a file");
-        break;
-      case Kind::Special:
-        what = french ? QStringLiteral("c'est un fichier sp\u00e9cial, pas un fichier ordinaire")
-                      : QStringLiteral("it is a special file, not a regular file");
-        break;
+      case Kind::Folder: kind = PathKind::Folder; break;
+      case Kind::DanglingLink: kind = PathKind::DanglingLink; break;
+      case Kind::Pipe: kind = PathKind::Pipe; break;
+      case Kind::Special: kind = PathKind::Special; break;
       case Kind::Missing:
       case Kind::File: break;
     }
+    const QString what = pathKindReason(kind, french);
     QString text = french ? QStringLiteral(
                                 " Tavo ne peut pas utiliser son fichier de verrou : \n\n %1 \n\n"
                                 " Supprimez-le ou rendez-le accessible, puis relancez Tavo. "

@@ -13,12 +13,13 @@ namespace tavo::monitor {
 
 namespace {
 
-// A 32-bit kernel counter that wraps moves at most this far in one tick to
-// be taken as a wrap (about 8.6 Gbit/s); a larger "wrap" is a restart.
-constexpr std::uint64_t kMaxWrapDistance = std::uint64_t(1) << 30;
-constexpr std::uint64_t k2p32 = std::uint64_t(1) << 32;
+// The most a line is taken to carry (about 8.6 Gbit/s): a wrap of a
+// narrow counter longer than this over the time between two readings is a
+// restart, not traffic.
+constexpr std::uint64_t kLongestWrapPerSecond = std::uint64_t(1) << 30;
 
 constexpr double kBytesPerMegabyte = 1048576.0;
+constexpr std::uint64_t kBytesPerMegabyteInt = 1048576;
 constexpr std::uint64_t kBytesPerKbyte = 1024;
 // The mean counts from one tick before the reset, so that the first tick
 // after it already has a duration.
@@ -40,17 +41,28 @@ std::int64_t floorToInt64(double v, bool* ok = nullptr) {
 
 std::int64_t toInt64(std::uint64_t v) { return std::int64_t(std::min<std::uint64_t>(v, std::uint64_t(INT64_MAX))); }
 
-std::int64_t wholeUnits(std::uint64_t bytes, std::uint64_t bytesPerUnit) { return toInt64(bytes / bytesPerUnit); }
-
 }  // namespace
 
-std::uint64_t counterDelta(std::uint64_t previous, std::uint64_t current) {
+std::uint64_t counterDelta(std::uint64_t previous, std::uint64_t current, int counterBits, std::uint64_t longestWrap) {
   if (current >= previous) return current - previous;
-  if (previous < k2p32 && current < k2p32) {
-    const std::uint64_t wrapped = k2p32 - previous + current;
-    if (wrapped <= kMaxWrapDistance) return wrapped;
+  if (counterBits > 0 && counterBits < 64) {
+    const std::uint64_t span = std::uint64_t(1) << counterBits;
+    if (previous < span && current < span) {
+      const std::uint64_t wrapped = span - previous + current;
+      if (wrapped <= longestWrap) return wrapped;
+    }
   }
-  return 0;  // the interface was reset or re-created
+  return 0;  // the interface was restarted or re-created
+}
+
+std::uint64_t wholePerSecondOver(std::uint64_t bytes, std::int64_t ms, std::uint64_t unitBytes) {
+  const std::uint64_t over = std::uint64_t(std::max(ms, kShortestRateMs));
+  constexpr std::uint64_t kMsPerSecond = 1000;
+  // Exact in integers while bytes x 1000 fits; beyond that (exabytes) the
+  // double's 53 bits are closer than any line's count.
+  if (bytes <= std::numeric_limits<std::uint64_t>::max() / kMsPerSecond)
+    return bytes * kMsPerSecond / (unitBytes * over);
+  return std::uint64_t(std::floor(double(bytes) / double(unitBytes) * double(kMsPerSecond) / double(over)));
 }
 
 TrafficCounters::TrafficCounters(tavo::net::InterfaceCounterSource& source, const Clock& clock, ErrorBox showError)
@@ -61,21 +73,59 @@ TrafficCounters::TrafficCounters(tavo::net::InterfaceCounterSource& source, cons
   scratch_.reserve(64);
 }
 
-void TrafficCounters::ReadInterfaceTable() {
+void TrafficCounters::selectInterface(int index) {
+  table_.SelectedInterface = index;
+  table_.WatchedEntry = index;
+  watchedName_ = index > 0 && index < kTableEntries ? table_.entries[index].description : QString();
+  watched_ = {};
+  for (const PrevRow& p : prevRows_)
+    if (!watchedName_.isEmpty() && p.name == watchedName_) watched_ = {p.rx, p.tx, true, true};
+  ++watch_;
+}
+
+bool TrafficCounters::ReadInterfaceTable() {
   const tavo::net::ReadStatus status = source_.read(rows_);
   if (status == tavo::net::ReadStatus::NotSupported) {
     if (!notSupportedShown_) {
       notSupportedShown_ = true;
       if (showError_) showError_(kNotSupportedText, errorBoxTitle());
     }
-    return;
+    return false;
   }
-  if (status != tavo::net::ReadStatus::Ok) return;
+  if (status != tavo::net::ReadStatus::Ok) {
+    if (!failing_) {
+      failing_ = true;
+      qCWarning(monitorLog) << "the interface counters could not be read; nothing is counted until they can";
+    }
+    return false;
+  }
+  if (failing_) {
+    failing_ = false;
+    qCInfo(monitorLog) << "the interface counters can be read again";
+  }
   notSupportedShown_ = false;
-  updateEntryCounters(rows_);
+  const qint64 now = clock_.monotonicMs();
+  const std::int64_t since = haveReadingTime_ ? now - lastReadingMs_ : 0;
+  updateEntryCounters(rows_, since);
+  sinceLastReadingMs_ = since;
+  lastReadingMs_ = now;
+  haveReadingTime_ = true;
+  return true;
 }
 
-void TrafficCounters::updateEntryCounters(const std::vector<tavo::net::InterfaceRow>& rows) {
+void TrafficCounters::updateEntryCounters(const std::vector<tavo::net::InterfaceRow>& rows, std::int64_t sinceLastMs) {
+  const int bits = source_.counterBits();
+  // What a line carries at most since the previous reading; a second at
+  // least, the shortest time a counter is compared over.
+  const std::uint64_t longestWrap =
+      kLongestWrapPerSecond * std::uint64_t(std::max<std::int64_t>(sinceLastMs, 1000)) / 1000;
+  watched_.present = false;
+  stepIn_ = 0;
+  stepOut_ = 0;
+  // Chosen before the table was first read: the name is the row's now.
+  const int sel = table_.SelectedInterface;
+  if (watchedName_.isEmpty() && sel > 0 && std::size_t(sel) <= rows.size())
+    watchedName_ = rows[std::size_t(sel - 1)].name;
   const std::size_t n = rows.size();
   table_.InterfaceCount = int(std::min<std::size_t>(n, 32767));
   std::uint64_t sumIn = 0, sumOut = 0, rawSumIn = 0, rawSumOut = 0;
@@ -93,10 +143,24 @@ void TrafficCounters::updateEntryCounters(const std::vector<tavo::net::Interface
           break;
         }
     }
-    const std::uint64_t dIn = prev ? counterDelta(prev->rx, row.rxBytes) : 0;
-    const std::uint64_t dOut = prev ? counterDelta(prev->tx, row.txBytes) : 0;
+    const std::uint64_t dIn = prev ? counterDelta(prev->rx, row.rxBytes, bits, longestWrap) : 0;
+    const std::uint64_t dOut = prev ? counterDelta(prev->tx, row.txBytes, bits, longestWrap) : 0;
     sumIn += dIn;
     sumOut += dOut;
+    if (!watchedName_.isEmpty() && row.name == watchedName_ && !watched_.present) {
+      if (watched_.seen) {
+        watched_.in += dIn;
+        watched_.out += dOut;
+        stepIn_ = dIn;
+        stepOut_ = dOut;
+      } else {
+        // First sight of the chosen interface: it counts from here.
+        watched_.in = row.rxBytes;
+        watched_.out = row.txBytes;
+        watched_.seen = true;
+      }
+      watched_.present = true;
+    }
     rawSumIn += row.rxBytes;
     rawSumOut += row.txBytes;
 
@@ -127,47 +191,68 @@ void TrafficCounters::updateEntryCounters(const std::vector<tavo::net::Interface
   } else {
     all.inOctets += sumIn;
     all.outOctets += sumOut;
+    if (index0Watched()) {
+      stepIn_ = sumIn;
+      stepOut_ = sumOut;
+    }
   }
   all.present = true;
   prevRows_.swap(scratch_);
+  table_.WatchedEntry = index0Watched() ? 0 : -1;
+  for (int i = 1; i < kTableEntries && !index0Watched(); ++i)
+    if (table_.entries[i].present && table_.entries[i].description == watchedName_) table_.WatchedEntry = i;
 }
 
 void TrafficCounters::SampleCounters() {
-  step([&] { ReadInterfaceTable(); });
+  bool read = false;
+  step([&] { read = ReadInterfaceTable(); });
   MonitorCounters& c = counters_;
   c.PrevOut = c.CurOut;
   c.PrevIn = c.CurIn;
+  c.DeltaDL = 0;
+  c.DeltaUL = 0;
+  if (!read) return;  // nothing new: the bytes wait for the next reading, which has their time
   const int sel = table_.SelectedInterface;
-  if (sel >= 0 && sel < kTableEntries) {
-    c.CurIn = table_.entries[sel].inOctets;
-    c.CurOut = table_.entries[sel].outOctets;
+  if (index0Watched()) {
+    c.CurIn = table_.entries[0].inOctets;
+    c.CurOut = table_.entries[0].outOctets;
+  } else if (sel < kTableEntries) {
+    c.CurIn = watched_.in;
+    c.CurOut = watched_.out;
   }
-  // A delta is taken only between two readings of the same entry: the
-  // first sample after a change of interface counts nothing.
-  if (sel == sampledEntry_) {
-    c.DeltaDL = c.CurIn >= c.PrevIn ? c.CurIn - c.PrevIn : 0;
-    c.DeltaUL = c.CurOut >= c.PrevOut ? c.CurOut - c.PrevOut : 0;
-  } else {
-    c.DeltaDL = 0;
-    c.DeltaUL = 0;
+  // The step of a reading belongs to the watch it was read for: the first
+  // sample after a change of interface counts nothing.
+  if (watch_ == sampledWatch_) {
+    c.DeltaDL = stepIn_;
+    c.DeltaUL = stepOut_;
   }
-  sampledEntry_ = sel;
+  sampledWatch_ = watch_;
+  c.TickMs = sinceLastReadingMs_;
   c.MBytesDL += double(c.DeltaDL) / kBytesPerMegabyte;
   c.MBytesUL += double(c.DeltaUL) / kBytesPerMegabyte;
+  c.DailyBytesDL += c.DeltaDL;
+  c.DailyBytesUL += c.DeltaUL;
   c.DailyMBytesDL += double(c.DeltaDL) / kBytesPerMegabyte;
   c.DailyMBytesUL += double(c.DeltaUL) / kBytesPerMegabyte;
 }
 
 void TrafficCounters::ComputeRates() {
   MonitorCounters& c = counters_;
-  c.KbitUL = toInt64(wholeKbitPerSecond(c.DeltaUL));
-  c.KbitDL = toInt64(wholeKbitPerSecond(c.DeltaDL));
-  c.KbyteUL = wholeUnits(c.DeltaUL, kBytesPerKbyte);
-  c.KbyteDL = wholeUnits(c.DeltaDL, kBytesPerKbyte);
+  // Over the real time the bytes took: a late tick's bytes count whole in
+  // the volumes, but its rate is theirs over the time they really took.
+  c.KbitUL = toInt64(wholeKbitPerSecondOver(c.DeltaUL, c.TickMs));
+  c.KbitDL = toInt64(wholeKbitPerSecondOver(c.DeltaDL, c.TickMs));
+  c.KbyteUL = toInt64(wholePerSecondOver(c.DeltaUL, c.TickMs, kBytesPerKbyte));
+  c.KbyteDL = toInt64(wholePerSecondOver(c.DeltaDL, c.TickMs, kBytesPerKbyte));
   c.MBytesShownUL = roundHalfEven(c.MBytesUL * 10.0) / 10.0;
   c.MBytesShownDL = roundHalfEven(c.MBytesDL * 10.0) / 10.0;
   if (c.KbitUL > c.MaxUL) c.MaxUL = c.KbitUL;
   if (c.KbitDL > c.MaxDL) c.MaxDL = c.KbitDL;
+  // The session's figures do not wait for the mean below.
+  c.DailyWholeMBUL = toInt64(c.DailyBytesUL / kBytesPerMegabyteInt);
+  c.DailyWholeMBDL = toInt64(c.DailyBytesDL / kBytesPerMegabyteInt);
+  if (c.KbitUL > c.DailyMaxUL) c.DailyMaxUL = c.KbitUL;
+  if (c.KbitDL > c.DailyMaxDL) c.DailyMaxDL = c.KbitDL;
   const double elapsed = double(clock_.nowMsecs() - countStartMs_) / 1000.0;
   bool okUL = false, okDL = false;
   const std::int64_t meanUL = floorToInt64(c.MBytesUL * kKbitPerMegabyte / elapsed, &okUL);
@@ -178,10 +263,6 @@ void TrafficCounters::ComputeRates() {
   c.MeanUL = meanUL;
   c.MeanDL = meanDL;
   c.ElapsedText = FormatElapsed(elapsed);
-  c.DailyWholeMBUL = floorToInt64(c.DailyMBytesUL);
-  c.DailyWholeMBDL = floorToInt64(c.DailyMBytesDL);
-  if (c.KbitUL > c.DailyMaxUL) c.DailyMaxUL = c.KbitUL;
-  if (c.KbitDL > c.DailyMaxDL) c.DailyMaxDL = c.KbitDL;
 }
 
 void TrafficCounters::ResetCounters() {
@@ -197,6 +278,8 @@ void TrafficCounters::ResetCounters() {
 void TrafficCounters::ResetDailyStats() {
   MonitorCounters& c = counters_;
   c.DailyStart = clock_.now();
+  c.DailyBytesDL = 0;
+  c.DailyBytesUL = 0;
   c.DailyMBytesDL = 0;
   c.DailyMBytesUL = 0;
   c.DailyWholeMBDL = 0;

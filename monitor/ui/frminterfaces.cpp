@@ -61,11 +61,12 @@ void frmInterfaces::SetEnglishTexts() {
 void frmInterfaces::fillList(const tavo::monitor::InterfaceTable& table) {
   QStringList descriptions;
   for (const auto& e : table.entries) descriptions << e.description;
-  watched_ = table.SelectedInterface;
+  // The entry that shows the watched interface now; none while it is gone.
+  watched_ = table.WatchedEntry;
   cmdInterfaces->clear();
   cmdInterfaces->addItems(chooserItems(descriptions, table.InterfaceCount));
   // An entry beyond the list (a table that shrank) selects nothing.
-  cmdInterfaces->setCurrentIndex(table.SelectedInterface < cmdInterfaces->count() ? table.SelectedInterface : -1);
+  cmdInterfaces->setCurrentIndex(table.WatchedEntry < cmdInterfaces->count() ? table.WatchedEntry : -1);
 }
 
 int frmInterfaces::openChooser(const tavo::monitor::InterfaceTable& table) {

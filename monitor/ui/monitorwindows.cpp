@@ -144,10 +144,8 @@ void MonitorWindows::bindSettingsDialog() {
   connect(&engine_, &MonitorEngine::selectedInterfaceChanged, s, [this] { showSelectedInterface(); });
 
   // ... and the dialog's handlers act on the engine and the main window.
-  connect(s, &frmSettings::saveRequested, this, [this] {
-    // A failure is told by the engine itself (fileFailed), once.
-    std::ignore = engine_.SaveSettings();
-  });
+  // A failure is told by the engine itself (fileFailed), once.
+  connect(s, &frmSettings::saveRequested, this, [this] { engine_.SaveSettings(); });
   connect(s, &frmSettings::graphSettingsTaken, this,
           [this](std::int16_t dlLimit, int refresh) { engine_.applyGraphSettings(dlLimit, refresh); });
   connect(s, &frmSettings::loggingToggled, this, &MonitorWindows::takeLoggingBox);
@@ -257,9 +255,8 @@ void MonitorWindows::showTexts(const MonitorTexts& texts, bool french) {
 }
 
 void MonitorWindows::showSelectedInterface() {
-  const int selected = engine_.Interfaces.SelectedInterface;
-  if (settings_ && selected >= 0 && selected < kTableEntries)
-    settings_->setInterfaceText(engine_.Interfaces.entries[selected].description);
+  // The interface chosen, by its name, also while it is gone.
+  if (settings_) settings_->setInterfaceText(engine_.watchedInterfaceName());
 }
 
 // ================================================================ windows
@@ -511,6 +508,18 @@ void MonitorWindows::ConfirmQuit() {
       desktop_.ask({settings_ && settings_->isVisible() ? settings_.get() : nullptr, QMessageBox::Question,
                     texts_.QuitTitle, texts_.QuitPrompt, QMessageBox::Yes | QMessageBox::No});
   if (answer != QMessageBox::Yes) return;
+  quitNow(/*sayFailures=*/true);
+}
+
+void MonitorWindows::endSession() {
+  // The session is ending: nobody is there to answer a box, and the
+  // system ends the program soon after asking. What failed goes to stderr.
+  quitNow(/*sayFailures=*/false);
+}
+
+void MonitorWindows::quitNow(bool sayFailures) {
+  if (quitting_) return;
+  quitting_ = true;
   const QList<FileFailure> failures = engine_.quitSave();
   if (!failures.isEmpty()) {
     // Said before the program ends, told before or not: the last chance.
@@ -519,7 +528,7 @@ void MonitorWindows::ConfirmQuit() {
       texts << fileFailureText(f, engine_.IsFrench);
       std::fprintf(stderr, "%s: %s\n", qPrintable(MonitorEngine::errorTitle()), qPrintable(texts.back().simplified()));
     }
-    desktop_.message(nullptr, MonitorEngine::errorTitle(), texts.join(QStringLiteral("\n\n")));
+    if (sayFailures) desktop_.message(nullptr, MonitorEngine::errorTitle(), texts.join(QStringLiteral("\n\n")));
   }
   RemoveTrayIcon();
   if (settings_) settings_->setEnding(true);

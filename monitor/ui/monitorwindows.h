@@ -75,6 +75,9 @@ class MonitorWindows : public QObject, public StartupSteps {
   void keepMainWindowOnAScreen();
   void RemoveTrayIcon();
   void ConfirmQuit();
+  // The session's end (logout, shutdown, a signal to end): what the quit
+  // does after its Yes, without asking, once.
+  void endSession();
   // A file the engine could not use: a box that does not block, and stderr.
   void showFileFailure(const tavo::monitor::FileFailure& failure);
   // Run about every second: shows the tray icon as soon as a notification area
@@ -160,6 +163,8 @@ class MonitorWindows : public QObject, public StartupSteps {
   void takeLoggingBox();
   void setTransparency(int opacity);
   void openInterfaceChooser();
+  // The quit after its Yes: save, close the session, remove the icon, end.
+  void quitNow(bool sayFailures);
   void drawView(bool hourView);
   std::optional<HoverArea> widgetArea() const;
   QString languageCode() const { return engine_.IsFrench ? QStringLiteral("FR") : QStringLiteral("EN"); }
@@ -192,6 +197,7 @@ class MonitorWindows : public QObject, public StartupSteps {
   QDeadlineTimer trayWatchDue_;
   static constexpr int kTrayWatchMs = 900;
   bool trayBusy_ = false;
+  bool quitting_ = false;
   // When "Show/Hide" last showed the main window.
   QElapsedTimer shownByUs_;
   static constexpr int kMapDelayMs = 1500;

@@ -6,6 +6,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 QByteArray bytesOf(const QString& path) {
   QFile f(path);
@@ -179,6 +186,62 @@ TEST(TextFile, CanWriteInRefusesAFolderOfSomeoneElse) {
     EXPECT_FALSE(tavo::canWriteIn(folder));
   });
   QFile::setPermissions(folder, QFileDevice::Permissions(0x7755));
+}
+
+// What is no regular file at a file's name: never waited on (a named pipe
+// with no writer would hold an open for ever), refused with what it is;
+// nothing is created through a link whose target is gone.
+TEST(TextFile, WhatIsNoFileIsRefusedWithoutWaitingAndSaidForWhatItIs) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString&)> make;
+    tavo::PathKind kind;
+    QString reason;  // of the read and of the append
+  };
+  const Case cases[] = {
+      {"named pipe", [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0666), 0); },
+       tavo::PathKind::Pipe, "it is a named pipe (FIFO), not a file"},
+      {"link to a missing file",
+       [](const QString& p) { ASSERT_EQ(::symlink("gone-away", QFile::encodeName(p).constData()), 0); },
+       tavo::PathKind::DanglingLink, "it is a link to a missing file"},
+      {"folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, tavo::PathKind::Folder,
+       QString::fromLocal8Bit(std::strerror(EISDIR))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("all_stats.csv");
+    c.make(path);
+    EXPECT_EQ(tavo::pathKind(path), c.kind);
+    QString error;
+    EXPECT_FALSE(tavo::appendLineDurably(path, "a line", &error));
+    EXPECT_EQ(error, c.reason);
+    EXPECT_EQ(tavo::pathKind(path), c.kind) << "what stood there is left as it was";
+    EXPECT_FALSE(QFile::exists(dir.filePath("gone-away")));
+    const tavo::TextReadResult read = tavo::readTextLines(path);
+    EXPECT_FALSE(read.ok);
+    if (c.kind != tavo::PathKind::DanglingLink) {
+      EXPECT_EQ(read.error, c.reason);
+    }
+    EXPECT_FALSE(tavo::endsWithLines(path, {"a line"}));
+  }
+  EXPECT_EQ(tavo::pathKindReason(tavo::PathKind::Pipe, true), "c'est un tube nomm\u00e9 (FIFO), pas un fichier");
+  EXPECT_EQ(tavo::translatedPathKindReason("it is a link to a missing file", true),
+            "c'est un lien vers un fichier absent");
+  EXPECT_EQ(tavo::translatedPathKindReason("Permission denied", true), "Permission denied");
+}
+
+// What a kill left of a replacement goes; nothing else of that look does.
+TEST(TextFile, ReplacementLeftOversAreRemovedByTheirExactName) {
+  QTemporaryDir dir;
+  const QStringList leftOvers = {"Tavo.ini.AbCdEf", "Tavo.ini.123456"};
+  const QStringList others = {"Tavo.ini", "Tavo.ini.abcdefg", "Tavo.ini.abc", "xTavo.ini.AbCdEf", "Tavo.ini.ab-def"};
+  for (const QString& name : leftOvers + others) writeBytes(dir.filePath(name), "Lang=EN\r\n");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("Tavo.ini.FoLdEr"));
+  EXPECT_TRUE(tavo::removeReplacementLeftOvers(dir.path(), "Tavo.ini").isEmpty());
+  for (const QString& name : leftOvers) EXPECT_FALSE(QFile::exists(dir.filePath(name))) << name.toStdString();
+  for (const QString& name : others) EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name.toStdString();
+  EXPECT_TRUE(QFileInfo(dir.filePath("Tavo.ini.FoLdEr")).isDir());
 }
 
 }  // namespace

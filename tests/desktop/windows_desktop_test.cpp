@@ -49,7 +49,8 @@ TEST_F(WindowsOnTheDesktop, ASkinChangeKeepsPlaceTopmostStateAndBubble) {
   })) << "no bubble";
   desktop().moveTo(QPoint(1000, 700));
 
-  ASSERT_TRUE(engine->SaveSettings());
+  engine->SaveSettings();
+  ASSERT_TRUE(engine->fileFailures().isEmpty());
   const QStringList ini = tavo::readTextLines(dir.filePath("Tavo.ini")).lines;
   EXPECT_TRUE(ini.contains("WindowPositionX=300")) << ini.join(" | ").toStdString();
   EXPECT_TRUE(ini.contains("WindowPositionY=200"));

@@ -2,8 +2,10 @@
 // leave: a lock file of every kind that no live monitor holds (taken over,
 // the monitor starts), a live monitor (the start ends silently with 0), a
 // folder it cannot write in and a full disk (a message box, then a
-// non-zero status). Tavo runs as an unprivileged user where the tests run
-// as root, since root writes anywhere.
+// non-zero status), named pipes in its files' places; and the session's
+// end by a signal, and a kill while all_stats.csv cannot be written. Tavo
+// runs as an unprivileged user where the tests run as root, since root
+// writes anywhere.
 #include "tests/common/foldersnapshot.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +17,20 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -61,6 +75,14 @@ class PrivateX {
     p.start("xdotool", {"search", "--name", "^" + title + "$"});
     p.waitForFinished(5000);
     return QString::fromLatin1(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  }
+  // xdotool's answer to these arguments, on this display.
+  QString xdotool(const QStringList& args) const {
+    QProcess p;
+    p.setProcessEnvironment(env());
+    p.start("xdotool", args);
+    p.waitForFinished(5000);
+    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
   }
   void pressReturn(const QString& window) const {
     QProcess p;
@@ -134,9 +156,14 @@ class TavoFolder : public ::testing::Test {
   }
 
   // Starts Tavo as the unprivileged user, on the given display or offscreen;
-  // with a file-size limit of 0 bytes when diskFull.
-  void start(QProcess& p, const QString& display = {}, bool diskFull = false) {
+  // with a file-size limit of 0 bytes when diskFull; in a network namespace
+  // of its own (only lo, down) when privateNet.
+  void start(QProcess& p, const QString& display = {}, bool diskFull = false, bool privateNet = false) {
     QStringList command;
+    if (privateNet)
+      command << "unshare"
+              << "--net"
+              << "--";
     if (diskFull)
       command << "prlimit"
               << "--fsize=0:unlimited"
@@ -369,7 +396,10 @@ TEST_P(ForeignSessionFile, IsKeptAsideAndTheUserTold) {
   EXPECT_EQ(tavo.state(), QProcess::Running) << "the monitor goes on while the box is up";
   QStringList aside;
   EXPECT_TRUE(waitUntil(
-      [&] { return !(aside = QDir(folder()).entryList({"session_stats.csv.bad-*"}, QDir::AllEntries)).isEmpty(); },
+      [&] {
+        return !(aside = QDir(folder()).entryList({"session_stats.csv.bad-*"}, QDir::AllEntries | QDir::System))
+                    .isEmpty();
+      },
       10000));
   ASSERT_EQ(aside.size(), 1) << aside.join(' ').toStdString();
   x.pressReturn(boxes.first());
@@ -391,6 +421,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ForeignSessionFileCase{"Folder", "EN",
                                              [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); },
                                              "(Is a directory)", "Tavo kept it under the name:"},
+                      ForeignSessionFileCase{"Fifo", "EN",
+                                             [](const QString& path) {
+                                               ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+                                             },
+                                             "(it is a named pipe (FIFO), not a file)", "Tavo kept it under the name:"},
                       ForeignSessionFileCase{"GarbageFrench", "FR",
                                              [](const QString& path) {
                                                QFile f(path);
@@ -401,5 +436,205 @@ INSTANTIATE_TEST_SUITE_P(
                                              },
                                              "(pas des lignes de session)", "Tavo l'a gard\u00e9 sous le nom :"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------- named pipes in the way
+
+// A named pipe in the place of a file the monitor reads at its start: it
+// starts all the same, never waiting on the pipe, and says which file and
+// why in a box that does not block, and on stderr.
+struct PipeCase {
+  const char* name;
+  const char* fifo;    // the file a named pipe stands in for
+  const char* ini;     // Tavo.ini's content when it is a file
+  const char* saying;  // in the message
+  const char* reason;  // in the message
+};
+void PrintTo(const PipeCase& c, std::ostream* os) { *os << c.name; }
+
+class PipeInPlace : public TavoFolder, public ::testing::WithParamInterface<PipeCase> {};
+
+TEST_P(PipeInPlace, TavoStartsAndSaysWhy) {
+  const PipeCase& c = GetParam();
+  PrivateX x;
+  if (x.display().isEmpty()) GTEST_SKIP() << "no Xvfb and xdotool to show the message box";
+  if (c.ini) writeFile("Tavo.ini", c.ini);
+  if (QString(c.fifo) == "all_stats.csv") {
+    ASSERT_TRUE(QFile::remove(file(c.fifo)));
+  }
+  ASSERT_EQ(::mkfifo(QFile::encodeName(file(c.fifo)).constData(), 0666), 0);
+  own(file(c.fifo));
+  start(tavo, x.display());
+  QStringList boxes;
+  ASSERT_TRUE(waitUntil(
+      [&] { return !(boxes = x.windows("Tavo error")).isEmpty() || tavo.state() == QProcess::NotRunning; }, 30000));
+  ASSERT_FALSE(boxes.isEmpty()) << "no message: " << tavo.readAllStandardError().toStdString();
+  EXPECT_EQ(tavo.state(), QProcess::Running) << "the monitor goes on while the box is up";
+  // A second start finds this one running: the start was not held in an open.
+  start(first, x.display());
+  ASSERT_TRUE(first.waitForFinished(20000));
+  EXPECT_EQ(first.exitCode(), 0);
+  x.pressReturn(boxes.first());
+  tavo.kill();
+  tavo.waitForFinished(5000);
+  const QString err = QString::fromLocal8Bit(tavo.readAllStandardError());
+  EXPECT_TRUE(err.contains(file(c.fifo))) << err.toStdString();
+  EXPECT_TRUE(err.contains(QString::fromUtf8(c.saying))) << err.toStdString();
+  EXPECT_TRUE(err.contains(QString::fromUtf8(c.reason))) << err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tavo, PipeInPlace,
+    ::testing::Values(PipeCase{"AllStats", "all_stats.csv", "Lang=EN\r\n",
+                               "Tavo cannot add the closed sessions to:", "(it is a named pipe (FIFO), not a file)"},
+                      // Without a readable Tavo.ini the language is the default, French.
+                      PipeCase{"Settings", "Tavo.ini", nullptr, "Tavo ne peut pas lire ses r\u00e9glages dans :",
+                               "(c'est un tube nomm\u00e9 (FIFO), pas un fichier)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------ the session's end
+
+// The received bytes of lo, read from a process's own network namespace.
+std::uint64_t loReceived(qint64 pid) {
+  QFile f(QString("/proc/%1/net/dev").arg(pid));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : f.readAll().split('\n')) {
+    const QByteArray t = line.trimmed();
+    if (t.startsWith("lo:")) return t.mid(3).simplified().split(' ').value(0).toULongLong();
+  }
+  return 0;
+}
+
+// Sends `bytes` over TCP on lo inside the network namespace of `pid`
+// (bringing lo up there first); false on any error.
+bool sendInNamespaceOf(qint64 pid, std::size_t bytes) {
+  bool ok = false;
+  std::thread worker([&] {
+    // A thread of its own: setns moves only the calling thread.
+    const int ns = ::open(QFile::encodeName(QString("/proc/%1/ns/net").arg(pid)).constData(), O_RDONLY | O_CLOEXEC);
+    if (ns < 0 || ::setns(ns, CLONE_NEWNET) != 0) return;
+    ::close(ns);
+    const int ctl = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ifreq ifr{};
+    std::strncpy(ifr.ifr_name, "lo", IFNAMSIZ - 1);
+    if (ctl < 0 || ::ioctl(ctl, SIOCGIFFLAGS, &ifr) != 0) return;
+    ifr.ifr_flags = short(ifr.ifr_flags | IFF_UP);
+    if (::ioctl(ctl, SIOCSIFFLAGS, &ifr) != 0) return;
+    ::close(ctl);
+    const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (::bind(server, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(server, 1) != 0 ||
+        ::getsockname(server, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+      return;
+    std::size_t received = 0;
+    std::thread reader([&] {
+      const int conn = ::accept(server, nullptr, nullptr);
+      if (conn < 0) return;
+      std::vector<char> buf(1 << 16);
+      for (ssize_t n; (n = ::recv(conn, buf.data(), buf.size(), 0)) > 0;) received += std::size_t(n);
+      ::close(conn);
+    });
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    bool sent = ::connect(client, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    std::vector<char> chunk(1 << 16, 'x');
+    for (std::size_t done = 0; sent && done < bytes;) {
+      const ssize_t n = ::send(client, chunk.data(), std::min(chunk.size(), bytes - done), MSG_NOSIGNAL);
+      if (n <= 0) sent = false;
+      else done += std::size_t(n);
+    }
+    ::close(client);
+    reader.join();
+    ::close(server);
+    ok = sent && received == bytes;
+  });
+  worker.join();
+  return ok;
+}
+
+// Logout and shutdown end the monitor with a signal: it does what the quit
+// does after its Yes, without asking, and ends with 0. The session's line
+// holds the traffic up to the signal, Tavo.ini the place the window was
+// moved to.
+struct EndSignalCase {
+  const char* name;
+  int signal;
+};
+void PrintTo(const EndSignalCase& c, std::ostream* os) { *os << c.name; }
+
+class EndSignal : public TavoFolder, public ::testing::WithParamInterface<EndSignalCase> {};
+
+TEST_P(EndSignal, SavesTheSessionAndTheSettings) {
+  if (!isRoot()) GTEST_SKIP() << "a network namespace of its own needs root";
+  PrivateX x;
+  if (x.display().isEmpty()) GTEST_SKIP() << "no Xvfb and xdotool to move the window";
+  writeFile("Tavo.ini", "Lang=EN\r\nWindowPositionX=10\r\nWindowPositionY=20\r\n");
+  start(tavo, x.display(), /*diskFull=*/false, /*privateNet=*/true);
+  expectRunning(tavo);
+  const qint64 pid = tavo.processId();
+  QString window;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        return !(window = x.xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)}).section('\n', 0, 0))
+                    .isEmpty();
+      },
+      30000));
+  x.xdotool({"windowmove", "--sync", window, "321", "123"});
+  ASSERT_TRUE(waitUntil([&] { return x.xdotool({"getwindowgeometry", window}).contains("Position: 321,123"); }, 10000));
+  const std::uint64_t before = loReceived(pid);
+  ASSERT_TRUE(sendInNamespaceOf(pid, std::size_t(48) << 20));
+  const std::uint64_t received = loReceived(pid) - before;
+  ASSERT_GE(received, std::uint64_t(48) << 20);
+  ::kill(pid_t(pid), GetParam().signal);
+  ASSERT_TRUE(tavo.waitForFinished(20000)) << "the signal did not end Tavo";
+  EXPECT_EQ(tavo.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(tavo.exitCode(), 0);
+  const QStringList all = QString::fromLatin1(read("all_stats.csv")).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(all.size(), 3) << read("all_stats.csv").toStdString();
+  const QStringList fields = all.last().split(';');
+  ASSERT_EQ(fields.size(), 6);
+  // Every byte lo received in the namespace, to the megabyte.
+  EXPECT_EQ(fields[4].toULongLong(), received / 1048576) << all.last().toStdString();
+  EXPECT_FALSE(QFile::exists(file("session_stats.csv")));
+  const QStringList ini = QString::fromLatin1(read("Tavo.ini")).split("\r\n", Qt::SkipEmptyParts);
+  EXPECT_TRUE(ini.contains("WindowPositionX=321")) << ini.join(' ').toStdString();
+  EXPECT_TRUE(ini.contains("WindowPositionY=123")) << ini.join(' ').toStdString();
+  EXPECT_EQ(ini.size(), 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tavo, EndSignal,
+                         ::testing::Values(EndSignalCase{"Sigterm", SIGTERM}, EndSignalCase{"Sighup", SIGHUP},
+                                           EndSignalCase{"Sigint", SIGINT}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------- a kill while all_stats.csv fails
+
+// all_stats.csv cannot be written (a folder in its place) while a line
+// waits: the session's latest line stands on disk beside the waiting one,
+// so a kill loses a minute at most, and once the file can be written every
+// line reaches it exactly once. Takes a minute: the first minute write.
+TEST_F(TavoFolder, KillWhileAllStatsCannotBeWrittenKeepsTheSession) {
+  ASSERT_TRUE(QFile::rename(file("all_stats.csv"), file("aside.csv")));
+  ASSERT_TRUE(QDir().mkdir(file("all_stats.csv")));
+  start(tavo);
+  QStringList waiting;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        waiting = QString::fromLatin1(read("session_stats.csv")).split("\r\n", Qt::SkipEmptyParts);
+        return waiting.size() == 2 || tavo.state() == QProcess::NotRunning;
+      },
+      120000))
+      << "no minute write within two minutes";
+  ASSERT_EQ(waiting.size(), 2) << tavo.readAllStandardError().toStdString();
+  EXPECT_EQ(waiting.first() + "\r\n", QString::fromLatin1(kSessionLine));
+  tavo.kill();
+  ASSERT_TRUE(tavo.waitForFinished(5000));
+  ASSERT_TRUE(QDir().rmdir(file("all_stats.csv")));
+  ASSERT_TRUE(QFile::rename(file("aside.csv"), file("all_stats.csv")));
+  start(first);
+  ASSERT_TRUE(waitUntil([&] { return !QFile::exists(file("session_stats.csv")); }, 30000));
+  EXPECT_EQ(read("all_stats.csv"), kBaseLine + kSessionLine + waiting.last().toLatin1() + "\r\n");
+}
 
 }  // namespace

@@ -15,6 +15,7 @@ class FakeInterfaceSource : public InterfaceCounterSource {
     if (status == ReadStatus::Ok) rows = this->rows;
     return status;
   }
+  int counterBits() const override { return bits; }
 
   // Convenience for tests: adds bytes to the named row.
   void add(const QString& name, std::uint64_t rx, std::uint64_t tx) {
@@ -41,6 +42,7 @@ class FakeInterfaceSource : public InterfaceCounterSource {
   std::vector<InterfaceRow> rows;
   ReadStatus status = ReadStatus::Ok;
   bool throwOnRead = false;
+  int bits = 64;  // the width of the counters, 32 for a system whose counters wrap at 4 GiB
   int reads = 0;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the monitor gets the system's interface list with its byte
-// counters. The Linux source reads the kernel's 64-bit counters; tests use
-// the fake of tests/support.
+// counters. The Linux source reads the kernel's counters (64-bit on a
+// 64-bit system); tests use the fake of tests/support.
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -26,6 +26,10 @@ class InterfaceCounterSource {
   // Replaces rows with the current table. On anything but Ok, rows is
   // left in an unspecified state and must not be used.
   virtual ReadStatus read(std::vector<InterfaceRow>& rows) = 0;
+  // How many bits the system's counters have before they wrap to 0. Where
+  // they have 64, a reading lower than the one before is the interface
+  // restarted, never a wrap.
+  virtual int counterBits() const = 0;
 };
 
 }  // namespace tavo::net

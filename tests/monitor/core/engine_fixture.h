@@ -41,8 +41,16 @@ class EngineTest : public ::testing::Test {
     clock.advanceSeconds(1);
     engine->frmNet_tmrMainTimer_Timer();
   }
-  void ticks(int n, std::uint64_t rx = 0, std::uint64_t tx = 0) {
-    for (int i = 0; i < n; ++i) tick(rx, tx);
+  void ticks(int n, std::uint64_t rx = 0, std::uint64_t tx = 0, const QString& name = QStringLiteral("eth0")) {
+    for (int i = 0; i < n; ++i) tick(rx, tx, name);
+  }
+  // A tick that comes `ms` after the previous one, `name` having moved by
+  // rx/tx bytes meanwhile.
+  void tickAfterMs(std::int64_t ms, std::uint64_t rx = 0, std::uint64_t tx = 0,
+                   const QString& name = QStringLiteral("eth0")) {
+    src.add(name, rx, tx);
+    clock.advanceMs(ms);
+    engine->frmNet_tmrMainTimer_Timer();
   }
 
   // The engine's units, to run one step of theirs on their own.

@@ -63,8 +63,14 @@ TEST_F(FileFailureTest, LongQueueIsKeptWholeThroughAQuitWhileAllStatsIsUnwritabl
   startWatching();
   EXPECT_TRUE(engine->sessionLineWaiting());
   EXPECT_EQ(bytes(kSession), longQueue());
+  const QDateTime begun = clock.now();
   ticks(300, 1048576, 0);  // five minute writes retry the move
-  EXPECT_EQ(bytes(kSession), longQueue());
+  // The queue stays whole and first; the session's latest line stands
+  // beside it on disk, not in memory only.
+  EXPECT_TRUE(bytes(kSession).startsWith(longQueue()));
+  EXPECT_EQ(lines(kSession).size(), 2001);
+  EXPECT_EQ(lines(kSession).last(), engine->regional().dateTimeText(begun) + ";" +
+                                        engine->regional().dateTimeText(clock.now()) + ";8192;0;300;0");
   EXPECT_EQ(toldOf(Action::MoveSessionLines), 1) << "told once, not each minute";
   ASSERT_FALSE(told.isEmpty());
   EXPECT_EQ(told.first().path, path(kAll));
@@ -178,14 +184,37 @@ TEST_F(FileFailureTest, SettingsSaveFailureIsToldWithFileAndReason) {
   startWatching();
   ASSERT_TRUE(QFile::remove(path("Tavo.ini")) || !exists("Tavo.ini"));
   ASSERT_TRUE(QDir(dir.path()).mkdir("Tavo.ini"));
-  EXPECT_FALSE(engine->SaveSettings());
-  EXPECT_FALSE(engine->SaveSettings());
+  engine->SaveSettings();
+  EXPECT_FALSE(engine->fileFailures().isEmpty());
+  engine->SaveSettings();
+  EXPECT_FALSE(engine->fileFailures().isEmpty());
   ASSERT_EQ(toldOf(Action::SaveSettings), 1);
   EXPECT_EQ(told.last().path, engine->settingsPath());
   EXPECT_FALSE(told.last().reason.isEmpty());
   const QList<FileFailure> atQuit = engine->quitSave();
   ASSERT_EQ(atQuit.size(), 1);
   EXPECT_EQ(atQuit.first().action, Action::SaveSettings);
+}
+
+// all_stats.csv as a link to a missing file: said for what it is, never
+// created through the link, and the lines reach it once its target is there.
+TEST_F(FileFailureTest, DanglingLinkInPlaceOfAllStatsIsSaidAndRecovers) {
+  writeFile(kSession, "07/12/2026 10:00:00;07/12/2026 12:00:00;10;20;30;40\r\n");
+  ASSERT_EQ(::symlink("elsewhere.csv", QFile::encodeName(path(kAll)).constData()), 0);
+  startWatching();
+  ASSERT_EQ(toldOf(Action::MoveSessionLines), 1);
+  EXPECT_EQ(told.first().reason, QStringLiteral("it is a link to a missing file"));
+  EXPECT_TRUE(fileFailureText(told.first(), true).contains(QStringLiteral("(c'est un lien vers un fichier absent)")));
+  EXPECT_FALSE(exists("elsewhere.csv"));
+  ticks(60, 1048576, 0);
+  writeFile("elsewhere.csv", kBase);
+  ticks(60, 1048576, 0);
+  EXPECT_EQ(lines("elsewhere.csv").size(), 2);
+  EXPECT_EQ(lines(kSession).size(), 1) << "the current session's line";
+  engine->quitSave();
+  const QStringList all = lines("elsewhere.csv");
+  ASSERT_EQ(all.size(), 3);
+  EXPECT_TRUE(all.last().endsWith(";8192;0;120;0"));
 }
 
 TEST_F(FileFailureTest, RateLogFailuresAreToldOnce) {
@@ -257,9 +286,17 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"minute_write_over_a_folder", "session_stats.csv/",
                   [](FileFailureTest& t) { return static_cast<WriteResultTest&>(t).sessions().WriteSessionStats(); }},
         WriteCase{"settings", "",
-                  [](FileFailureTest& t) { return static_cast<WriteResultTest&>(t).theEngine().SaveSettings(); }},
+                  [](FileFailureTest& t) {
+                    MonitorEngine& e = static_cast<WriteResultTest&>(t).theEngine();
+                    e.SaveSettings();
+                    return e.fileFailures().isEmpty();
+                  }},
         WriteCase{"settings_over_a_folder", "Tavo.ini/",
-                  [](FileFailureTest& t) { return static_cast<WriteResultTest&>(t).theEngine().SaveSettings(); }}),
+                  [](FileFailureTest& t) {
+                    MonitorEngine& e = static_cast<WriteResultTest&>(t).theEngine();
+                    e.SaveSettings();
+                    return e.fileFailures().isEmpty();
+                  }}),
     [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
 TEST(FileFailureText, NamesTheFileAndTheReasonInTheLanguage) {
@@ -281,9 +318,11 @@ TEST(FileFailureText, NamesTheFileAndTheReasonInTheLanguage) {
 // What a kill left between the replacement's write and its rename goes at
 // the next start; nothing else of that look does.
 TEST_F(FileFailureTest, LeftOverTemporariesOfTheReplacementGoAtStartUp) {
-  const QStringList leftOvers = {kSession + ".AbCdEf", kSession + ".qwerty", kSession + ".a1B2c3"};
-  const QStringList others = {kSession + ".abcdefg", kSession + ".abcde", kSession + ".bad-20261208-140530",
-                              "other.csv.AbCdEf",    "Tavo.ini.AbCdEf",   "x" + kSession + ".AbCdEf"};
+  const QStringList leftOvers = {kSession + ".AbCdEf", kSession + ".qwerty", kSession + ".a1B2c3", "Tavo.ini.XyZ123",
+                                 "Tavo.ini.qwerty"};
+  const QStringList others = {kSession + ".abcdefg", kSession + ".abcde",       kSession + ".bad-20261208-140530",
+                              "other.csv.AbCdEf",    "Tavo.ini.abcdefg",        "Tavo.ini.bak",
+                              "xTavo.ini.AbCdEf",    "x" + kSession + ".AbCdEf"};
   for (const QString& name : leftOvers + others) writeFile(name, "07/12/2026 10:00:00;07/12");
   ASSERT_TRUE(QDir(dir.path()).mkdir(kSession + ".FoLdEr"));
   ASSERT_EQ(::symlink("other.csv.AbCdEf", QFile::encodeName(path(kSession + ".LiNkEd")).constData()), 0);

@@ -25,9 +25,9 @@ TEST_F(EngineTest, MinuteWorkRunsEverySixtiethTick) {
   start();
   std::vector<int> minuteTicks;
   for (int t = 1; t <= 700; ++t) {
-    const int before = engine->History.ulPerMinute.hasReading ? engine->History.ulPerMinute.writeIndex + 1000 : -1;
+    const int before = engine->History.ulPerMinute.writeIndex;
     tick(0, 7680000 / 60);
-    const int after = engine->History.ulPerMinute.hasReading ? engine->History.ulPerMinute.writeIndex + 1000 : -1;
+    const int after = engine->History.ulPerMinute.writeIndex;
     if (after != before) minuteTicks.push_back(t);
     if (t == 59) {
       EXPECT_FALSE(exists(QStringLiteral("session_stats.csv")));
@@ -36,12 +36,13 @@ TEST_F(EngineTest, MinuteWorkRunsEverySixtiethTick) {
       EXPECT_TRUE(exists(QStringLiteral("session_stats.csv")));
     }
   }
-  // 60: first reading only; 120..660: a slot each.
+  // 60..660: a slot each, the first minute's too.
   EXPECT_EQ(minuteTicks, (std::vector<int>{60, 120, 180, 240, 300, 360, 420, 480, 540, 600, 660}));
-  EXPECT_EQ(engine->History.ulPerMinute.writeIndex, 10);
+  EXPECT_EQ(engine->History.ulPerMinute.writeIndex, 11);
   EXPECT_EQ(engine->History.ulPerMinute.newest(), 1000);  // 7680000 bytes a minute
   EXPECT_EQ(engine->TickCounter, 100);
-  EXPECT_EQ(engine->TimeLabels.perMinute[1], QTime(14, 7, 30));
+  EXPECT_EQ(engine->TimeLabels.perMinute[1], QTime(14, 6, 30));
+  EXPECT_EQ(engine->TimeLabels.perMinute[2], QTime(14, 7, 30));
 }
 
 TEST_F(EngineTest, InterfaceChangeKeepsTheTickCount) {
@@ -51,8 +52,7 @@ TEST_F(EngineTest, InterfaceChangeKeepsTheTickCount) {
   EXPECT_EQ(engine->TickCounter, 45);
   ticks(15);
   EXPECT_TRUE(exists(QStringLiteral("session_stats.csv")));  // minute work 15 ticks after the change
-  EXPECT_TRUE(engine->History.ulPerMinute.hasReading);
-  EXPECT_EQ(engine->History.ulPerMinute.writeIndex, 0);
+  EXPECT_EQ(engine->History.ulPerMinute.writeIndex, 1);
 }
 
 TEST_F(EngineTest, PerMinuteGraphRedrawsEverySixtiethTickAndAfterReset) {
@@ -81,7 +81,6 @@ TEST_F(EngineTest, ResetClearsRingsAndLabels) {
   ticks(130, 5000, 5000);
   engine->ResetMonitoring();
   for (const RateRing* r : {&engine->History.ulPerSecond, &engine->History.dlPerMinute}) {
-    EXPECT_FALSE(r->hasReading);
     EXPECT_EQ(r->writeIndex, 0);
     for (auto v : r->values) ASSERT_EQ(v, 0);
   }

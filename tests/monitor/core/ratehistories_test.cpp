@@ -6,18 +6,17 @@
 namespace tavo::monitor::testing {
 namespace {
 
-TEST_F(EngineTest, PerSecondRingAdvancesFromTheSecondTickAfterAReset) {
+// The reset takes two readings, so the first tick after it has its own
+// step and its own slot.
+TEST_F(EngineTest, PerSecondRingAdvancesFromTheFirstTickAfterAReset) {
   writeIni({QStringLiteral("Interface=2")});
   start();
-  tick(0, 128);
-  EXPECT_EQ(engine->History.ulPerSecond.writeIndex, 0);  // first tick: only the reading
-  EXPECT_TRUE(engine->History.ulPerSecond.hasReading);
   tick(0, 1280);
   EXPECT_EQ(engine->History.ulPerSecond.writeIndex, 1);
   EXPECT_EQ(engine->History.ulPerSecond.values[1], 10);
-  EXPECT_EQ(engine->TimeLabels.perSecond[1], QTime(14, 5, 32));
+  EXPECT_EQ(engine->TimeLabels.perSecond[1], QTime(14, 5, 31));
   EXPECT_TRUE(engine->TimeLabels.perSecond[2].isNull());
-  for (int t = 3; t <= 600; ++t) tick(0, 128);
+  for (int t = 2; t <= 599; ++t) tick(0, 128);
   EXPECT_EQ(engine->History.ulPerSecond.writeIndex, 599);
   tick(0, 256);
   EXPECT_EQ(engine->History.ulPerSecond.writeIndex, 0);
@@ -32,15 +31,24 @@ TEST_F(EngineTest, ZeroCounterStillMakesTheRingAdvance) {
   writeIni({QStringLiteral("Interface=1")});
   start();
   ticks(5);
-  EXPECT_EQ(engine->History.ulPerSecond.writeIndex, 4);
-  EXPECT_EQ(engine->History.dlPerSecond.writeIndex, 4);
+  EXPECT_EQ(engine->History.ulPerSecond.writeIndex, 5);
+  EXPECT_EQ(engine->History.dlPerSecond.writeIndex, 5);
 }
 
-TEST_F(EngineTest, FirstMinuteAfterStartWritesNoSlot) {
+// The first minute after a start, or after a change of interface that
+// came in the middle of a minute, has its mean over the ticks it had.
+TEST_F(EngineTest, FirstMinuteHasTheMeanOfItsOwnTicks) {
+  writeIni({QStringLiteral("Interface=2")});
   start();
-  ticks(60, 1000, 1000);
-  EXPECT_EQ(engine->History.dlPerMinute.writeIndex, 0);
-  EXPECT_EQ(engine->History.dlPerMinute.newest(), 0);
+  ticks(60, 7680000 / 60, 128);
+  EXPECT_EQ(engine->History.dlPerMinute.writeIndex, 1);
+  EXPECT_EQ(engine->History.dlPerMinute.newest(), 1000);
+  EXPECT_EQ(engine->History.ulPerMinute.newest(), 1);
+  ticks(20, 0, 0);
+  engine->changeInterface(3);
+  ticks(40, 0, 7680000 / 60, QStringLiteral("wlan0"));
+  EXPECT_EQ(engine->History.ulPerMinute.writeIndex, 1);
+  EXPECT_EQ(engine->History.ulPerMinute.newest(), 1000) << "40 ticks of 1000 kbit/s";
 }
 
 TEST_F(EngineTest, MiniGraphBarsFollowTheNewestSlots) {

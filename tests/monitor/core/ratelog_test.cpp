@@ -25,17 +25,19 @@ TEST_F(LogTest, NamedByTheStartAndContinuedWithinTheSameMinute) {
   EXPECT_EQ(engine->LogFilePath, dir.path() + "/logs/081226-9-0.csv");
 }
 
-TEST_F(LogTest, LoggingFromStartUpOpensWithZeroRates) {
+// The first line carries the first minute's traffic, as every other line
+// carries its minute's.
+TEST_F(LogTest, LoggingFromStartUpOpensWithTheFirstMinutesRates) {
   writeIni({QStringLiteral("Interface=2"), QStringLiteral("DetailedLog=1")});
   ASSERT_FALSE(QFileInfo::exists(path("logs")));
   start();
   EXPECT_TRUE(QFileInfo(path("logs")).isDir());
   const QString log = engine->LogFilePath;
-  ticks(60, 128000, 0);
+  ticks(60, 128000, 64000);
   ticks(60, 128000, 0);
   const QStringList l = readTextLines(log).lines;
   ASSERT_EQ(l.size(), 2);
-  EXPECT_TRUE(l[0].endsWith(";0;0"));
+  EXPECT_TRUE(l[0].endsWith(";1000;500")) << l[0].toStdString();
   EXPECT_EQ(l[1], engine->regional().dateTimeText(clock.now()) + ";1000;0");
 }
 

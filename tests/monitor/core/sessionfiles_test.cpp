@@ -30,18 +30,19 @@ TEST_F(SessionTest, EachMinuteRewritesTheOneSessionLine) {
   EXPECT_FALSE(exists(kAll));
 }
 
+// The day's session closes with its last tick, 23:59:59; the first tick
+// of the new day is the new session's.
 TEST_F(SessionTest, MidnightClosesTheDayAndStartsAFreshLine) {
   clock.set(QDateTime(QDate(2026, 12, 8), QTime(23, 57, 0)));
   writeIni({QStringLiteral("Interface=2")});
   start();
   const QDateTime begun = clock.now();
   ticks(120, 1024, 0);  // writes at 23:58:00 and 23:59:00
-  const QDateTime lastWrite = clock.now();
-  ticks(60, 1024, 0);  // 00:00:00: first write of the new day
+  ticks(60, 1024, 0);   // 00:00:00: the new day's first tick and minute write
   const QDateTime midnight = clock.now();
   ASSERT_EQ(midnight, QDateTime(QDate(2026, 12, 9), QTime(0, 0, 0)));
-  EXPECT_EQ(lines(kAll), QStringList{record(begun, lastWrite, "8;0;0;0")});
-  EXPECT_EQ(lines(kSession), QStringList{record(midnight, midnight, "0;0;0;0")});
+  EXPECT_EQ(lines(kAll), QStringList{record(begun, QDateTime(QDate(2026, 12, 8), QTime(23, 59, 59)), "8;0;0;0")});
+  EXPECT_EQ(lines(kSession), QStringList{record(midnight, midnight, "8;0;0;0")});
   EXPECT_EQ(engine->Counters.DailyStart, midnight);
   ticks(60, 2097152, 0);
   EXPECT_EQ(lines(kSession), QStringList{record(midnight, clock.now(), "16384;0;120;0")});
@@ -58,22 +59,85 @@ TEST_F(SessionTest, ClockSetBackAcrossMidnightAlsoClosesTheDay) {
   EXPECT_EQ(engine->Counters.DailyStart.date(), QDate(2026, 12, 8));
 }
 
-TEST_F(SessionTest, QuitBeforeTheFirstMinuteMovesNothing) {
+TEST_F(SessionTest, QuitBeforeAnyTickMovesNothing) {
   start();
-  ticks(30, 1000, 1000);
   engine->quitSave();
   EXPECT_FALSE(exists(kAll));
   EXPECT_FALSE(exists(kSession));
   EXPECT_TRUE(exists(QStringLiteral("Tavo.ini")));
 }
 
-TEST_F(SessionTest, QuitMovesTheLastWrittenLine) {
+TEST_F(SessionTest, QuitInTheFirstMinuteFilesItsTicks) {
+  writeIni({QStringLiteral("Interface=2")});
   start();
-  ticks(75, 1000, 1000);
-  const QStringList written = lines(kSession);
+  const QDateTime begun = clock.now();
+  ticks(30, 131072, 1048576);
   engine->quitSave();
   EXPECT_FALSE(exists(kSession));
-  EXPECT_EQ(lines(kAll), written);
+  EXPECT_EQ(lines(kAll), QStringList{record(begun, clock.now(), "1024;8192;3;30")});
+}
+
+TEST_F(SessionTest, QuitFilesTheTicksSinceTheLastWrite) {
+  writeIni({QStringLiteral("Interface=2")});
+  start();
+  const QDateTime begun = clock.now();
+  ticks(75, 1048576, 0);
+  engine->quitSave();
+  EXPECT_FALSE(exists(kSession));
+  EXPECT_EQ(lines(kAll), QStringList{record(begun, clock.now(), "8192;0;75;0")});
+  EXPECT_TRUE(engine->quitSave().isEmpty()) << "a second quit does nothing";
+  EXPECT_EQ(lines(kAll).size(), 1);
+}
+
+// Every byte counted goes into exactly one line, whatever closes the
+// sessions, and no line spans two calendar days. A mebibyte a tick makes
+// each line's volume its count of ticks.
+TEST_F(SessionTest, SessionLinesHoldEveryByteCounted) {
+  struct Case {
+    const char* what;
+    QDateTime from;
+    int ticksBefore;  // on eth0
+    int ticksAfter;   // on wlan0, after a change of interface (0: none)
+    int lineCount;
+  };
+  const QDate day(2026, 12, 8);
+  const Case cases[] = {
+      {"across a day change", QDateTime(day, QTime(23, 58, 10)), 200, 0, 2},
+      {"a quit between two minute writes", QDateTime(day, QTime(14, 5, 30)), 75, 0, 1},
+      {"a change of interface", QDateTime(day, QTime(14, 5, 30)), 75, 45, 2},
+      {"a session started in the last minute of a day", QDateTime(day, QTime(23, 59, 30)), 100, 0, 2},
+      {"a change of interface, then a day change", QDateTime(day, QTime(23, 59, 0)), 30, 100, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const QString& name : {kAll, kSession}) QFile::remove(path(name));
+    clock.set(c.from);
+    writeIni({QStringLiteral("Interface=2")});
+    start();
+    ticks(c.ticksBefore, 1048576, 2 * 1048576);
+    if (c.ticksAfter > 0) {
+      engine->changeInterface(3);
+      ticks(c.ticksAfter, 1048576, 2 * 1048576, QStringLiteral("wlan0"));
+    }
+    engine->quitSave();
+    const QStringList all = lines(kAll);
+    ASSERT_EQ(all.size(), c.lineCount) << all.join('\n').toStdString();
+    std::int64_t dl = 0, ul = 0;
+    for (const QString& line : all) {
+      const QStringList f = line.split(';');
+      ASSERT_EQ(f.size(), 6);
+      const QDateTime start = engine->regional().parseDateTimeText(f[0]).value_or(QDateTime());
+      const QDateTime end = engine->regional().parseDateTimeText(f[1]).value_or(QDateTime());
+      ASSERT_TRUE(start.isValid() && end.isValid()) << line.toStdString();
+      EXPECT_EQ(start.date(), end.date()) << line.toStdString();
+      EXPECT_LE(start, end) << line.toStdString();
+      dl += f[4].toLongLong();
+      ul += f[5].toLongLong();
+    }
+    EXPECT_EQ(dl, c.ticksBefore + c.ticksAfter);
+    EXPECT_EQ(ul, 2 * (c.ticksBefore + c.ticksAfter));
+    engine.reset();
+  }
 }
 
 TEST_F(SessionTest, LineLeftByAKilledRunMovesAtStartBeforeTheFirstTick) {
@@ -151,6 +215,22 @@ TEST_F(SessionTest, CrashBetweenAppendAndDeleteDoesNotCountTwice) {
   EXPECT_EQ(lines(kAll).size(), 2);
 }
 
+// Killed after the waiting lines were appended and before session_stats.csv
+// was replaced: it still holds them, and the session's line written after
+// them. Only that newer line moves at the next start.
+TEST_F(SessionTest, KillBetweenAppendAndReplacementMovesOnlyTheNewerLine) {
+  const QByteArray base = "01/12/2026 10:00:00;01/12/2026 11:00:00;1;2;3;4\r\n";
+  const QByteArray waiting =
+      "07/12/2026 10:00:00;07/12/2026 12:00:00;10;20;30;40\r\n"
+      "07/12/2026 12:00:00;07/12/2026 13:00:00;1;1;1;1\r\n";
+  const QByteArray current = "08/12/2026 09:00:00;08/12/2026 14:00:00;5;6;7;8\r\n";
+  writeFile(kAll, base + waiting);
+  writeFile(kSession, waiting + current);
+  start();
+  EXPECT_FALSE(exists(kSession));
+  EXPECT_EQ(bytes(kAll), base + waiting + current);
+}
+
 TEST_F(SessionTest, AppendStartsANewLineAfterACutShortEnd) {
   writeFile(kAll, "01/12/2026 10:00:00;01/12/2026 11:00:00;1;2;3;4\r\n01/12/2026 12:00");
   writeFile(kSession, "07/12/2026 10:00:00;07/12/2026 12:00:00;10;20;30;40\r\n");
@@ -171,14 +251,19 @@ TEST_F(SessionTest, UnwritableAllStatsKeepsTheSessionLine) {
 TEST_F(SessionTest, DayChangeWaitsUntilThePreviousDayIsSafe) {
   clock.set(QDateTime(QDate(2026, 12, 8), QTime(23, 58, 30)));
   start();
+  const QDateTime begun = clock.now();
   ticks(60);
-  const QStringList yesterday = lines(kSession);
   ASSERT_TRUE(QDir(dir.path()).mkdir(kAll));
-  ticks(60);  // 00:00:30: the move fails, so the old line must stay
-  EXPECT_EQ(lines(kSession), yesterday);
+  ticks(60);  // 00:00:00 closes the day; the move fails, so the day's line waits
+  const QString yesterday = record(begun, QDateTime(QDate(2026, 12, 8), QTime(23, 59, 59)), "0;0;0;0");
+  const QStringList waiting = lines(kSession);
+  ASSERT_EQ(waiting.size(), 2);
+  EXPECT_EQ(waiting[0], yesterday);
+  EXPECT_TRUE(waiting[1].startsWith(dt(QDateTime(QDate(2026, 12, 9), QTime(0, 0, 0))) + ";"));
   ASSERT_TRUE(QDir(dir.path()).rmdir(kAll));
   ticks(60);
-  EXPECT_EQ(lines(kAll), yesterday);
+  EXPECT_EQ(lines(kAll), QStringList{yesterday});
+  EXPECT_EQ(lines(kSession).size(), 1);
   EXPECT_EQ(engine->Counters.DailyStart.date(), QDate(2026, 12, 9));
 }
 
@@ -192,11 +277,11 @@ TEST_F(SessionTest, SessionFileIsReplacedWholeAndLeavesNoTemporaryFiles) {
 
 TEST_F(SessionTest, InterfaceChangeClosesTheSession) {
   start();
+  const QDateTime begun = clock.now();
   ticks(60, 1048576, 0);
-  const QStringList before = lines(kSession);
-  ticks(10);
+  ticks(10, 1048576, 0);
   engine->changeInterface(2);
-  EXPECT_EQ(lines(kAll), before);
+  EXPECT_EQ(lines(kAll), QStringList{record(begun, clock.now(), "8192;0;70;0")});
   EXPECT_FALSE(exists(kSession));
   EXPECT_EQ(engine->Counters.DailyMaxDL, 0);
   EXPECT_TRUE(lines(QStringLiteral("Tavo.ini")).contains(QStringLiteral("Interface=2")));
@@ -217,13 +302,12 @@ TEST_F(SessionTest, DayAndAHalfOfSteadyTraffic) {
   const QString log = engine->LogFilePath;
   ticks(26 * 3600, 10240, 5120);
   engine->quitSave();
-  const QDateTime dayTwo(QDate(2026, 12, 9), QTime(0, 0, 30));
-  EXPECT_EQ(lines(kAll), (QStringList{record(begun, QDateTime(QDate(2026, 12, 8), QTime(23, 59, 30)), "80;40;421;210"),
+  const QDateTime dayTwo(QDate(2026, 12, 9), QTime(0, 0, 0));
+  EXPECT_EQ(lines(kAll), (QStringList{record(begun, QDateTime(QDate(2026, 12, 8), QTime(23, 59, 59)), "80;40;421;210"),
                                       record(dayTwo, clock.now(), "80;40;492;246")}));
   const QStringList l = readTextLines(log).lines;
   ASSERT_EQ(l.size(), 26 * 60);
-  EXPECT_TRUE(l.first().endsWith(QStringLiteral(";0;0")));
-  for (int i = 1; i < l.size(); ++i) ASSERT_TRUE(l[i].endsWith(QStringLiteral(";80;40"))) << i;
+  for (int i = 0; i < l.size(); ++i) ASSERT_TRUE(l[i].endsWith(QStringLiteral(";80;40"))) << i;
   EXPECT_FALSE(exists(kSession));
 }
 
@@ -283,10 +367,19 @@ TEST_P(WaitingLineTest, FailedStartUpMoveThenMinuteWritesThenTheMove) {
     start();
     const QDateTime begun = clock.now();
     EXPECT_TRUE(engine->sessionLineWaiting());
+    // The waiting line stays first; the session's latest line is on disk
+    // beside it wherever there is room, so a kill loses a minute at most.
+    const bool room = !GetParam().inChild;
     ticks(60, 1048576, 0);
-    EXPECT_EQ(bytes(kSession), kOld) << "the first minute write replaced a line all_stats.csv lacks";
+    EXPECT_TRUE(bytes(kSession).startsWith(kOld)) << "the first minute write replaced a line all_stats.csv lacks";
+    if (room) {
+      EXPECT_EQ(lines(kSession), (QStringList{QString(kOld).trimmed(), record(begun, clock.now(), "8192;0;60;0")}));
+    }
     ticks(60, 1048576, 0);
-    EXPECT_EQ(bytes(kSession), kOld);
+    EXPECT_TRUE(bytes(kSession).startsWith(kOld));
+    if (room) {
+      EXPECT_EQ(lines(kSession), (QStringList{QString(kOld).trimmed(), record(begun, clock.now(), "8192;0;120;0")}));
+    }
     unblock();
     EXPECT_EQ(bytes(kAll), kBase) << "the failed append left a fragment";
     ticks(60, 1048576, 0);
@@ -306,19 +399,23 @@ TEST_P(WaitingLineTest, DayChangeWithAllStatsUnwritable) {
   clock.set(QDateTime(QDate(2026, 12, 8), QTime(23, 58, 30)));
   run([&] {
     start();
+    const QDateTime begun = clock.now();
     ticks(60, 1024, 0);
-    const QByteArray yesterday = bytes(kSession);
+    const QByteArray lastWrite = bytes(kSession);
     block();
-    ticks(60, 1024, 0);  // 00:00:30
-    EXPECT_EQ(bytes(kSession), yesterday);
+    ticks(60, 1024, 0);  // 00:00:00 closes the day, 00:00:30 writes
+    const QString yesterday = record(begun, QDateTime(QDate(2026, 12, 8), QTime(23, 59, 59)), "8;0;0;0");
+    // The day's closing line waits in the file, in the place of the
+    // day's older line.
+    EXPECT_NE(bytes(kSession), lastWrite);
+    EXPECT_EQ(lines(kSession).first(), yesterday);
     ticks(60, 1024, 0);
-    EXPECT_EQ(bytes(kSession), yesterday);
     unblock();
     ticks(60, 1024, 0);
-    EXPECT_EQ(bytes(kAll), kBase + yesterday);
+    EXPECT_EQ(lines(kAll), (QStringList{QString(kBase).trimmed(), yesterday}));
     const QStringList today = lines(kSession);
     ASSERT_EQ(today.size(), 1);
-    EXPECT_TRUE(today[0].startsWith(dt(QDateTime(QDate(2026, 12, 9), QTime(0, 0, 30)))));
+    EXPECT_TRUE(today[0].startsWith(dt(QDateTime(QDate(2026, 12, 9), QTime(0, 0, 0))) + ";"));
     EXPECT_EQ(engine->Counters.DailyStart.date(), QDate(2026, 12, 9));
   });
 }
@@ -332,9 +429,9 @@ TEST_P(WaitingLineTest, DayChangeWhileALineWaits) {
     block();
     start();
     const QDateTime begun = clock.now();
-    ticks(60, 1048576, 0);  // 23:59:30, the session's last line of the day
-    const QString lastOfDay = record(begun, clock.now(), "8192;0;60;0");
-    ticks(60, 1048576, 0);  // 00:00:30
+    ticks(60, 1048576, 0);  // 23:59:30, the session's last minute write of the day
+    const QString lastOfDay = record(begun, QDateTime(QDate(2026, 12, 8), QTime(23, 59, 59)), "8192;0;89;0");
+    ticks(60, 1048576, 0);  // 00:00:00 closes the day, 00:00:30 writes
     ticks(60, 1048576, 0);
     unblock();
     ticks(60, 1048576, 0);
@@ -358,8 +455,8 @@ TEST_P(WaitingLineTest, SessionsClosedWhileALineWaitsQueueBehindIt) {
     start();
     const QDateTime begun = clock.now();
     ticks(60, 1048576, 0);
-    const QString first = record(begun, clock.now(), "8192;0;60;0");
     ticks(10);
+    const QString first = record(begun, clock.now(), "8192;0;60;0");
     engine->changeInterface(1);
     EXPECT_EQ(lines(kSession), (room ? QStringList{old, first} : QStringList{old}));
     const QDateTime second = clock.now();

@@ -1,5 +1,8 @@
 // Tavo.ini: defaults, reading, clamping and writing.
 #include "tests/monitor/core/engine_fixture.h"
+#include "tests/support/categorywarnings.h"
+
+#include <unistd.h>
 
 #include <QSignalSpy>
 
@@ -168,7 +171,8 @@ TEST_F(SettingsTest, SavedFileHasEighteenLinesInOrder) {
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   auto& e = load({"Lang=FR", "Interface=2", "KbitMode=Vrai", "ShowUL=Vrai", "DetailedLog=1",
                   "SkinDescriptorFile=/x/skins/blue.xsd", "WindowPositionX=1200", "WindowPositionY=7"});
-  ASSERT_TRUE(e.SaveSettings());
+  e.SaveSettings();
+  ASSERT_TRUE(e.fileFailures().isEmpty());
   EXPECT_EQ(ini(), (QStringList{"Lang=FR", "Interface=2", "Transparency=255", "KbitMode=Vrai", "KbyteMode=Faux",
                                 "CumuledMode=Faux", "MeanMode=Faux", "DLLimit=1024", "GraphRefresh=0", "ShowDL=Faux",
                                 "ShowUL=Vrai", "MinimizeAllMode=Vrai", "MinimizeTavoMode=Faux", "DetailedLog=1",
@@ -185,13 +189,16 @@ TEST_F(SettingsTest, SaveAndLoadRoundTripInBothLocales) {
     auto& e = load({"Lang=EN", "Interface=3", "Transparency=90", "MeanMode=True", "DLLimit=15000", "GraphRefresh=1",
                     "ShowUL=True", "MinimizeTavoMode=True", "CheckVersion=1", "SkinDescriptorFile=C:\\a=b.xsd",
                     "WindowPositionX=-20", "WindowPositionY=300"});
-    ASSERT_TRUE(e.SaveSettings());
+    e.SaveSettings();
+    ASSERT_TRUE(e.fileFailures().isEmpty());
     const QByteArray first = bytes(QStringLiteral("Tavo.ini"));
-    ASSERT_TRUE(e.SaveSettings());
+    e.SaveSettings();
+    ASSERT_TRUE(e.fileFailures().isEmpty());
     EXPECT_EQ(bytes(QStringLiteral("Tavo.ini")), first);  // saving twice changes nothing
 
     auto& back = load(ini());
-    ASSERT_TRUE(back.SaveSettings());
+    back.SaveSettings();
+    ASSERT_TRUE(back.fileFailures().isEmpty());
     EXPECT_EQ(bytes(QStringLiteral("Tavo.ini")), first);
     EXPECT_FALSE(back.IsFrench);
     EXPECT_EQ(back.Interfaces.SelectedInterface, 3);
@@ -210,7 +217,8 @@ TEST_F(SettingsTest, SaveAndLoadRoundTripInBothLocales) {
 TEST_F(SettingsTest, SaveAsksTheWindowWhereItIs) {
   auto& e = load({});
   e.setWindowPositionQuery([] { return QPointF(640, 480); });
-  ASSERT_TRUE(e.SaveSettings());
+  e.SaveSettings();
+  ASSERT_TRUE(e.fileFailures().isEmpty());
   EXPECT_TRUE(ini().contains(QStringLiteral("WindowPositionX=640")));
   EXPECT_TRUE(ini().contains(QStringLiteral("WindowPositionY=480")));
 }
@@ -219,8 +227,22 @@ TEST_F(SettingsTest, SaveReportsAFileItCannotReplace) {
   auto& e = make();
   settingsFile().InitDefaults();
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Tavo.ini")));
-  EXPECT_FALSE(e.SaveSettings());
+  e.SaveSettings();
+  EXPECT_FALSE(e.fileFailures().isEmpty());
   EXPECT_TRUE(QFileInfo(path("Tavo.ini")).isDir());
+}
+
+// What the start cannot do for itself is not left unsaid: a skins folder
+// that cannot be made goes to the monitor's log, and the monitor runs on
+// with its built-in skin.
+TEST_F(SettingsTest, SkinsFolderThatCannotBeMadeIsLogged) {
+  ASSERT_EQ(::symlink("nowhere/skins", QFile::encodeName(path(QStringLiteral("skins"))).constData()), 0);
+  tavo::test::CategoryWarnings warnings("tavo.monitor");
+  start();
+  ASSERT_EQ(warnings.messages().size(), 1);
+  EXPECT_TRUE(warnings.messages().first().contains(QStringLiteral("skins")))
+      << warnings.messages().first().toStdString();
+  EXPECT_EQ(engine->settings().SkinDescriptorFile(), builtInSkinName());
 }
 
 }  // namespace

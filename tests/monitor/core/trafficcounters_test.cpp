@@ -1,6 +1,7 @@
 // Interface table, byte deltas, rates, totals and means.
 #include "common/platform/net/procnetdevsource.h"
 #include "tests/monitor/core/engine_fixture.h"
+#include "tests/support/categorywarnings.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -40,22 +41,56 @@ TEST(WholeKbitPerSecond, TableOfCounts) {
 }
 
 TEST(CounterDelta, TableOfReadings) {
+  constexpr std::uint64_t kGiB = std::uint64_t(1) << 30;
+  constexpr std::uint64_t kSecondOfLine = kGiB;  // what a line carries at most in a second
   struct Case {
-    std::uint64_t prev, cur, delta;
+    std::uint64_t prev, cur;
+    int bits;
+    std::uint64_t longestWrap, delta;
     const char* what;
   };
   const Case cases[] = {
-      {1000, 1000, 0, "no traffic"},
-      {1000, 1500, 500, "plain growth"},
-      {k2p31 - 8, k2p31 + 12, 20, "crossing 2^31"},
-      {4294967290ull, 6, 12, "32-bit wrap"},
-      {5000, 1000, 0, "restart"},
-      {k2p32 - 100, k2p32 + 50, 150, "64-bit counter crossing 2^32"},
-      {k2p32 + 5000, 1000, 0, "64-bit counter restarted"},
-      {3000000000ull, 100, 0, "restart from high, too far for one tick's wrap"},
-      {0xFFFFFFFFFFFFFF00ull, 0xFFFFFFFFFFFFFFF0ull, 0xF0, "near the top of 64 bits"},
+      {1000, 1000, 64, kSecondOfLine, 0, "no traffic"},
+      {1000, 1500, 64, kSecondOfLine, 500, "plain growth"},
+      {k2p31 - 8, k2p31 + 12, 64, kSecondOfLine, 20, "crossing 2^31"},
+      {k2p32 - 100, k2p32 + 50, 64, kSecondOfLine, 150, "64-bit counter crossing 2^32"},
+      {0xFFFFFFFFFFFFFF00ull, 0xFFFFFFFFFFFFFFF0ull, 64, kSecondOfLine, 0xF0, "near the top of 64 bits"},
+      {5000, 1000, 64, kSecondOfLine, 0, "restart"},
+      // An interface re-created under its name (a VPN, ppp0, a tether)
+      // after some GiB: a 64-bit counter never wraps, so it is a restart.
+      {3296412057ull, 4096, 64, kSecondOfLine, 0, "restart after 3.07 GiB, 64-bit"},
+      {4005057004ull, 4096, 64, kSecondOfLine, 0, "restart after 3.73 GiB, 64-bit"},
+      {5 * kGiB, 4096, 64, kSecondOfLine, 0, "restart after 5 GiB, 64-bit"},
+      {4294967290ull, 6, 64, kSecondOfLine, 0, "a fall below 2^32 of a 64-bit counter is no wrap"},
+      // Counters that really are 32-bit wrap at 4 GiB.
+      {4294967290ull, 6, 32, kSecondOfLine, 12, "32-bit wrap"},
+      {k2p32 - kGiB / 2, kGiB / 4, 32, kSecondOfLine, kGiB / 2 + kGiB / 4, "32-bit wrap of 0.75 GiB in a second"},
+      {3000000000ull, 100, 32, kSecondOfLine, 0, "a 32-bit wrap longer than the line carries is a restart"},
+      {3000000000ull, 100, 32, 2 * kSecondOfLine, 1294967396ull, "the same over two seconds is a wrap"},
+      {k2p32 + 5000, 1000, 32, kSecondOfLine, 0, "above 32 bits: no 32-bit wrap"},
   };
-  for (const Case& c : cases) EXPECT_EQ(counterDelta(c.prev, c.cur), c.delta) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(counterDelta(c.prev, c.cur, c.bits, c.longestWrap), c.delta) << c.what;
+}
+
+// Rates over the real time the bytes took, rounded down, never over less
+// than the shortest time a rate is taken over.
+TEST(WholePerSecondOver, TableOfTimes) {
+  struct Case {
+    std::uint64_t bytes;
+    std::int64_t ms;
+    std::uint64_t kbit;
+    const char* what;
+  };
+  const Case cases[] = {
+      {131072, 1000, 1024, "one second"},
+      {131072, 900, 1137, "a tick 0.9 s after the one before"},
+      {131072, 1100, 930, "a tick 1.1 s after the one before"},
+      {131072, 100, 2048, "an early tick counts at least half a second"},
+      {131072, 0, 2048, "no time at all, likewise"},
+      {12500000ull * 30, 30000, 97656, "30 s of 100 Mbit/s"},
+      {1250000000ull * 3600, 3600000, 9765625, "an hour of a 10 Gbit/s line"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(wholeKbitPerSecondOver(c.bytes, c.ms), c.kbit) << c.what;
 }
 
 TEST_F(EngineTest, TableHoldsFirstTenRowsInOrderAndEntryZeroCountsAll) {
@@ -77,17 +112,57 @@ TEST_F(EngineTest, WatchedInterfaceDeltasIn64Bits) {
   src.set(QStringLiteral("eth0"), k2p31 - 8, 4294967290ull);
   start();
   ASSERT_EQ(engine->Interfaces.SelectedInterface, 2);
-  // Crossing 2^31 and a 32-bit wrap on the same tick.
+  // Crossing 2^31, and a fall below 2^32 that a 64-bit counter only makes
+  // when the interface restarts, on the same tick.
   src.set(QStringLiteral("eth0"), k2p31 + 12, 6);
   tick();
   EXPECT_EQ(engine->Counters.DeltaDL, 20u);
-  EXPECT_EQ(engine->Counters.DeltaUL, 12u);
+  EXPECT_EQ(engine->Counters.DeltaUL, 0u);
+  EXPECT_EQ(engine->Counters.KbitUL, 0);
   // More than 268435455 bytes in one tick.
   tick(std::uint64_t(3) << 30, std::uint64_t(1) << 29);
   EXPECT_EQ(engine->Counters.KbitDL, (std::int64_t(3) << 30) / 128);
   EXPECT_EQ(engine->Counters.KbyteUL, (std::int64_t(1) << 29) / 1024);
   EXPECT_EQ(engine->Counters.MaxDL, (std::int64_t(3) << 30) / 128);
   EXPECT_DOUBLE_EQ(engine->Counters.MBytesDL, 3072.0 + 20.0 / 1048576.0);
+}
+
+// A VPN, ppp0 or a tether re-created under its name after some GiB: on a
+// 64-bit system no phantom traffic, no phantom rate; on one whose counters
+// are 32-bit, a true wrap still counts its few bytes.
+TEST_F(EngineTest, RestartedInterfaceAddsNoPhantomTraffic) {
+  struct Case {
+    const char* what;
+    int bits;
+    std::uint64_t before, after, counted;
+  };
+  const Case cases[] = {
+      {"restart after 3.07 GiB", 64, 3296412057ull, 4096, 0},
+      {"restart after 3.73 GiB", 64, 4005057004ull, 4096, 0},
+      {"restart after 5 GiB", 64, std::uint64_t(5) << 30, 4096, 0},
+      {"a 32-bit counter's wrap", 32, 4294967000ull, 4000, 296 + 4000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    src.bits = c.bits;
+    src.set(QStringLiteral("tun0"), 1000, 1000);
+    writeIni({QStringLiteral("Interface=4")});
+    start();
+    ASSERT_EQ(engine->watchedInterfaceName(), QStringLiteral("tun0"));
+    src.set(QStringLiteral("tun0"), c.before, c.before);
+    tick();
+    const double mbBefore = engine->Counters.DailyMBytesDL;
+    const std::int64_t maxBefore = engine->Counters.DailyMaxDL;
+    src.set(QStringLiteral("tun0"), c.after, c.after);
+    tick();
+    EXPECT_EQ(engine->Counters.DeltaDL, c.counted);
+    EXPECT_EQ(engine->Counters.DeltaUL, c.counted);
+    EXPECT_DOUBLE_EQ(engine->Counters.DailyMBytesDL - mbBefore, double(c.counted) / 1048576.0);
+    EXPECT_EQ(engine->Counters.DailyMaxDL, std::max<std::int64_t>(maxBefore, std::int64_t(c.counted / 128)));
+    tick(0, 0, QStringLiteral("tun0"));
+    engine.reset();
+    src.remove(QStringLiteral("tun0"));
+  }
 }
 
 TEST_F(EngineTest, RestartOfWatchedInterfaceCountsNothing) {
@@ -130,17 +205,53 @@ TEST_F(EngineTest, AllInterfacesOnlyGrowWhenInterfacesComeAndGo) {
   EXPECT_EQ(engine->Counters.MaxDL, 0);  // 100 bytes at most: below 1 kbit/s
 }
 
-TEST_F(EngineTest, RenumberedEntryStartsAfreshWithoutAStep) {
+// The watched interface goes (rows lo, eth0, wlan0; eth0 watched): its
+// rates are 0 and nothing is counted, wlan0 taking its row changes
+// nothing; it comes back and counting goes on from its new reading.
+TEST_F(EngineTest, WatchedInterfaceRemovedAndReturnedStaysWatched) {
   writeIni({QStringLiteral("Interface=2")});
   start();
-  tick(1000, 0);
-  EXPECT_EQ(engine->Counters.DeltaDL, 1000u);
-  src.remove(QStringLiteral("eth0"));  // wlan0 (300 bytes) becomes row 2
-  tick(0, 0, QStringLiteral("lo"));
-  EXPECT_EQ(engine->Counters.DeltaDL, 0u);
+  tick(131072, 0);
+  EXPECT_EQ(engine->Counters.KbitDL, 1024);
+  EXPECT_EQ(engine->watchedInterfaceName(), QStringLiteral("eth0"));
+  src.remove(QStringLiteral("eth0"));  // wlan0 becomes row 2
+  tick(1000000, 0, QStringLiteral("wlan0"));
   EXPECT_EQ(engine->Interfaces.entries[2].description, QStringLiteral("wlan0"));
-  tick(70, 0, QStringLiteral("wlan0"));
-  EXPECT_EQ(engine->Counters.DeltaDL, 70u);
+  EXPECT_EQ(engine->Counters.DeltaDL, 0u);
+  ticks(30, 1000000, 1000000, QStringLiteral("wlan0"));
+  EXPECT_EQ(engine->Counters.KbitDL, 0);
+  EXPECT_EQ(engine->Counters.KbitUL, 0);
+  EXPECT_EQ(engine->Interfaces.SelectedInterface, 2);
+  EXPECT_EQ(engine->watchedInterfaceName(), QStringLiteral("eth0"));
+  EXPECT_DOUBLE_EQ(engine->Counters.DailyMBytesDL, 131072.0 / 1048576.0) << "only eth0's bytes count";
+  // Back, last in the table and with fresh counters of its own.
+  src.set(QStringLiteral("eth0"), 777, 888);
+  tick(0, 0, QStringLiteral("wlan0"));
+  EXPECT_EQ(engine->Counters.DeltaDL, 0u) << "its new reading is where counting goes on from";
+  tick(262144, 131072);
+  EXPECT_EQ(engine->Counters.DeltaDL, 262144u);
+  EXPECT_EQ(engine->Counters.KbitUL, 1024);
+  engine->SaveSettings();
+  EXPECT_TRUE(lines(QStringLiteral("Tavo.ini")).contains(QStringLiteral("Interface=2")));
+  EXPECT_EQ(engine->Interfaces.WatchedEntry, 3) << "it now shows in the last row";
+}
+
+// While the watched interface is gone, the interface that took its row is
+// another choice: choosing it watches it.
+TEST_F(EngineTest, InterfaceThatTookTheWatchedOnesRowCanBeChosen) {
+  writeIni({QStringLiteral("Interface=2")});
+  start();
+  EXPECT_EQ(engine->Interfaces.WatchedEntry, 2);
+  engine->changeInterface(2);
+  EXPECT_EQ(engine->watchedInterfaceName(), QStringLiteral("eth0")) << "the watched entry itself changes nothing";
+  src.remove(QStringLiteral("eth0"));
+  tick();
+  EXPECT_EQ(engine->Interfaces.WatchedEntry, -1);
+  engine->changeInterface(2);
+  EXPECT_EQ(engine->watchedInterfaceName(), QStringLiteral("wlan0"));
+  EXPECT_EQ(engine->Interfaces.WatchedEntry, 2);
+  tick(640, 0, QStringLiteral("wlan0"));
+  EXPECT_EQ(engine->Counters.KbitDL, 5);
 }
 
 TEST_F(EngineTest, EntryWhoseRowDisappearsKeepsItsLastValues) {
@@ -188,6 +299,25 @@ TEST_F(EngineTest, FailedReadingKeepsTheTableAndCountsLaterTraffic) {
   EXPECT_EQ(engine->Counters.DeltaDL, 1024u);
 }
 
+// A source whose readings keep failing shows 0 and counts nothing; the
+// program's log says so once for each run of failures.
+TEST_F(EngineTest, FailingReadingsAreLoggedOncePerStreak) {
+  writeIni({QStringLiteral("Interface=2")});
+  start();
+  tavo::test::CategoryWarnings warnings("tavo.monitor");
+  src.status = tavo::net::ReadStatus::Failed;
+  ticks(5, 1000, 0);
+  EXPECT_EQ(warnings.messages().size(), 1);
+  EXPECT_EQ(engine->Counters.KbitDL, 0);
+  src.status = tavo::net::ReadStatus::Ok;
+  tick(24, 0);
+  EXPECT_EQ(engine->Counters.DeltaDL, 5024u) << "the bytes of the failed readings come with the next one";
+  EXPECT_EQ(engine->Counters.TickMs, 6000) << "over the time they took";
+  src.status = tavo::net::ReadStatus::Failed;
+  ticks(3);
+  EXPECT_EQ(warnings.messages().size(), 2);
+}
+
 TEST_F(EngineTest, RatesFromOneTick) {
   writeIni({QStringLiteral("Interface=2")});
   start();
@@ -203,6 +333,66 @@ TEST_F(EngineTest, RatesFromOneTick) {
   }
   EXPECT_EQ(engine->Counters.MaxUL, 1024);
   EXPECT_EQ(engine->Counters.DailyMaxUL, 1024);
+}
+
+// A steady 100 Mbit/s line (12,500,000 bytes a second, 97,656 kbit/s)
+// under ticks that do not come once a second: the monitor held up 30 s or
+// an hour, a timer that runs early and late. Every byte counts in the
+// volumes; no rate is ever higher than the bytes over the time they took.
+TEST_F(EngineTest, RatesComeFromTheRealTimeBetweenTicks) {
+  constexpr std::uint64_t kBytesPerSecond = 12500000;
+  constexpr std::int64_t kTrueKbit = 97656;
+  struct Case {
+    const char* what;
+    std::vector<std::int64_t> gapsMs;  // after 5 ordinary ticks
+  };
+  const Case cases[] = {
+      {"a tick 30 s late", {31000, 1000, 1000}},
+      {"a tick an hour late", {3601000, 1000, 1000}},
+      {"ticks 0.9 and 1.1 s apart", {900, 1100, 900, 1100, 900, 1100, 900, 1100}},
+      {"a late tick, then an early one", {1500, 500, 1000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeIni({QStringLiteral("Interface=2"), QStringLiteral("DetailedLog=1")});
+    start();
+    std::uint64_t sent = 0;
+    auto run = [&](std::int64_t ms) {
+      const std::uint64_t bytes = kBytesPerSecond * std::uint64_t(ms) / 1000;
+      sent += bytes;
+      tickAfterMs(ms, bytes, bytes / 2);
+      EXPECT_LE(engine->Counters.KbitDL, kTrueKbit) << ms;
+      EXPECT_GE(engine->Counters.KbitDL, kTrueKbit * 99 / 100) << ms;
+      EXPECT_LE(engine->History.dlPerSecond.newest(), kTrueKbit);
+    };
+    for (int i = 0; i < 5; ++i) run(1000);
+    for (std::int64_t ms : c.gapsMs) run(ms);
+    while (engine->TickCounter % 60 != 0) run(1000);  // to the minute's work
+    const MonitorCounters& k = engine->Counters;
+    EXPECT_LE(k.MaxDL, kTrueKbit);
+    EXPECT_GE(k.MaxDL, kTrueKbit * 99 / 100);
+    EXPECT_LE(k.DailyMaxDL, kTrueKbit);
+    EXPECT_GE(k.DailyMaxDL, kTrueKbit * 99 / 100);
+    EXPECT_LE(k.DailyMaxUL, kTrueKbit / 2);
+    EXPECT_EQ(k.DailyBytesDL, sent) << "every byte of the gap counts";
+    EXPECT_EQ(k.DailyWholeMBDL, std::int64_t(sent / 1048576));
+    EXPECT_LE(engine->History.dlPerMinute.newest(), kTrueKbit);
+    EXPECT_GE(engine->History.dlPerMinute.newest(), kTrueKbit * 99 / 100);
+    // What goes on disk: the session line's maximum and the log's mean.
+    const QStringList session = lines(QStringLiteral("session_stats.csv"));
+    ASSERT_EQ(session.size(), 1);
+    const std::int64_t writtenMax = session[0].split(';')[2].toLongLong();
+    EXPECT_LE(writtenMax, kTrueKbit);
+    EXPECT_GE(writtenMax, kTrueKbit * 99 / 100);
+    const QStringList log = readTextLines(engine->LogFilePath).lines;
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_LE(log.last().split(';')[1].toLongLong(), kTrueKbit);
+    EXPECT_GE(log.last().split(';')[1].toLongLong(), kTrueKbit * 99 / 100);
+    engine->quitSave();
+    engine.reset();
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(path(name));
+    QDir(path(QStringLiteral("logs"))).removeRecursively();
+  }
 }
 
 TEST_F(EngineTest, MeanRateCountsFromOneSecondBeforeTheReset) {
