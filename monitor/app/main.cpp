@@ -53,9 +53,15 @@ int main(int argc, char** argv) {
   QObject::connect(&endSignals, &tavo::monitor::EndSignals::endRequested, &windows,
                    &tavo::monitor::MonitorWindows::endSession);
 #ifndef QT_NO_SESSIONMANAGER
-  // A session manager asks first, then ends the program.
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, &windows,
-                   [&windows](QSessionManager&) { windows.endSession(); });
+  // A session manager first asks for the data, which must not end the
+  // program (the logout may be cancelled, or it is only a checkpoint);
+  // when it does end the session, the application is told to quit.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &engine,
+                   [&engine](QSessionManager&) { engine.commitSave(); });
 #endif
+  // Whatever ends the event loop other than the quit (the session
+  // manager's end above all) saves as the quit does; after the quit it
+  // does nothing more.
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &windows, &tavo::monitor::MonitorWindows::endSession);
   return app.exec();
 }

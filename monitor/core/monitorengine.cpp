@@ -218,6 +218,13 @@ QList<FileFailure> MonitorEngine::quitSave() {
   return failures_.endCollecting();
 }
 
+void MonitorEngine::commitSave() {
+  if (quitSaved_) return;
+  settingsFile_.SaveSettings();
+  // Both tell their failures themselves, as at the minute's write.
+  std::ignore = sessions_.WriteSessionStats();
+}
+
 // ------------------------------------------------------ the windows' asks
 
 void MonitorEngine::ResetMonitoring() {

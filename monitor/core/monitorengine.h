@@ -106,6 +106,10 @@ class MonitorEngine : public QObject {
   // say before the program ends (the session line's fate above all). Runs
   // once: a later call does nothing and returns nothing.
   QList<FileFailure> quitSave();
+  // A session manager's request to commit the data, which may be followed
+  // by the session's end or by nothing (a checkpoint, a cancelled logout):
+  // the settings and the session line as they stand, the monitor going on.
+  void commitSave();
 
   // ---- what the windows ask of it -----------------------------------------
   // Restarts all measuring: empty histories, fresh counters, a new session.

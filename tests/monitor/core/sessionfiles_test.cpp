@@ -89,6 +89,23 @@ TEST_F(SessionTest, QuitFilesTheTicksSinceTheLastWrite) {
   EXPECT_EQ(lines(kAll).size(), 1);
 }
 
+// A session manager's commit may be a checkpoint or a cancelled logout:
+// the data is on disk, the session goes on and is filed once at its end.
+TEST_F(SessionTest, ASessionManagersCommitSavesAndTheSessionGoesOn) {
+  writeIni({QStringLiteral("Interface=2")});
+  start();
+  const QDateTime begun = clock.now();
+  ticks(75, 1048576, 0);
+  QFile::remove(path(QStringLiteral("Tavo.ini")));
+  engine->commitSave();
+  EXPECT_TRUE(exists(QStringLiteral("Tavo.ini")));
+  EXPECT_EQ(lines(kSession), QStringList{record(begun, clock.now(), "8192;0;75;0")});
+  EXPECT_FALSE(exists(kAll));
+  ticks(15, 1048576, 0);
+  engine->quitSave();
+  EXPECT_EQ(lines(kAll), QStringList{record(begun, clock.now(), "8192;0;90;0")});
+}
+
 // Every byte counted goes into exactly one line, whatever closes the
 // sessions, and no line spans two calendar days. A mebibyte a tick makes
 // each line's volume its count of ticks.
