@@ -2,6 +2,7 @@
 // the whole binary, started here before Qt connects to it.
 #include "tests/desktop/xdesktop.h"
 #include "tests/support/sessionbus.h"
+#include "tests/support/testfonts.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   tavo::testing::PrivateSessionBus bus;
   tavo::testing::usePrivateSessionBus(bus);
+  tavo::testing::PrivateFontConfig fonts;
+  tavo::testing::usePrivateFontConfig(fonts);
 #ifdef TAVO_LARGE_SCREEN
   // One large monitor, its windows at twice the size.
   tavo::testing::XDesktop desktop(QSize(1600, 1200), false);
