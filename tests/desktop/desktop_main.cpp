@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
   // One large monitor, its windows at twice the size.
   tavo::testing::XDesktop desktop(QSize(1600, 1200), false);
   qputenv("QT_SCALE_FACTOR", "2");
+#elif defined(TAVO_SCREEN_WIDTH)
+  // One monitor of the size named.
+  tavo::testing::XDesktop desktop(QSize(TAVO_SCREEN_WIDTH, TAVO_SCREEN_HEIGHT), false);
 #else
   tavo::testing::XDesktop desktop;
 #endif
