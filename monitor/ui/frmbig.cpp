@@ -1,11 +1,13 @@
 #include "monitor/ui/frmbig.h"
 
 #include "common/languagetexts.h"
+#include "common/optiongroup.h"
 #include "common/platform/desktop/desktop.h"
 #include "monitor/core/fixedpalette.h"
 #include "monitor/core/monitortexts.h"
 #include "monitor/ui/textfit.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -119,6 +121,10 @@ frmBig::frmBig(QWidget* parent) : QWidget(parent, Qt::Window) {
   optMin->setGeometry(12, 44, 205, 20);
   optMin->setFont(arial);
   optHour->setChecked(true);
+  auto* views = new QButtonGroup(this);
+  views->addButton(optHour);
+  views->addButton(optMin);
+  tavo::enterGroupAtChosenOption(views);
 
   cmdStats = makeButton(this, "cmdStats", QRect(42, 94, 169, 32));
   picStats = new tavo::ClickablePicture(cmdStats);

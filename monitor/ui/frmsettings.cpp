@@ -2,6 +2,7 @@
 
 #include "common/languagetexts.h"
 #include "common/numbers.h"
+#include "common/optiongroup.h"
 #include "common/pictures.h"
 #include "monitor/core/displaytexts.h"
 
@@ -255,6 +256,7 @@ frmSettings::frmSettings(QWidget* parent) : QWidget(parent, Qt::Window) {
   groupRightClick_ = new QButtonGroup(this);
   groupRightClick_->addButton(optMinAll);
   groupRightClick_->addButton(optMinTavo);
+  for (QButtonGroup* group : {groupDisplay_, groupDirection_, groupRightClick_}) tavo::enterGroupAtChosenOption(group);
 
   // Starting state of the controls.
   optDL->setChecked(true);
