@@ -1,5 +1,6 @@
 // Every window of the suite laid out whole: one table of windows (the
-// monitor's, the analyser's, the log viewer's, the language chooser's), in
+// monitor's, the analyser's, the log viewer's, the setup tools' pages and
+// windows), in
 // French and in English, with each sans font a desktop may give as the
 // application's font, on a 1280 x 1024 screen at scale 1 and at scale 2.
 // Each visible control lies inside its window and inside its parent's
@@ -14,7 +15,15 @@
 #include "LogViewer/ui/frmmain.h"
 #include "LogViewer/ui/logviewerprogram.h"
 #include "Stats/ui/statsprogram.h"
+#include "UnInstaller_FR/core/uninstallerwindowtexts.h"
+#include "UnInstaller_FR/ui/dummy.h"
+#include "Update/core/updaterwindowtexts.h"
+#include "Update/ui/form1.h"
+#include "common/languagetexts.h"
 #include "common/platform/desktop/desktop.h"
+#include "installer/core/setuptexts.h"
+#include "installer/ui/pages.h"
+#include "installer/ui/setupprogram.h"
 #include "monitor/core/clock.h"
 #include "monitor/ui/monitorwindows.h"
 #include "tests/LogViewer/logviewer_test_util.h"
@@ -250,6 +259,44 @@ std::vector<Program> programs() {
          showPlaced(&p.graphWindow());
          faults << layoutFaults(&p.graphWindow(), noScrolling);
          return faults;
+       }},
+      {"installer",
+       [](bool french, bool noScrolling) {
+         // The build of each language, started in an empty setup folder.
+         QTemporaryDir dir;
+         const QString before = QDir::currentPath();
+         QDir::setCurrent(dir.path());
+         tavo::test::FakeDesktop desktop;
+         desktop.onAsk = [](const BoxRequest&) { return QMessageBox::Ok; };
+         QStringList faults;
+         {
+           setup::SetupProgram p(french ? setup::frenchInstallerTexts() : setup::englishInstallerTexts(), desktop);
+           p.SetupMain();
+           for (QWidget* page :
+                std::initializer_list<QWidget*>{&p.folderPage(), &p.optionsPage(), &p.progressPage(), &p.endPage()}) {
+             showPlaced(page);
+             faults << layoutFaults(page, noScrolling);
+             page->hide();
+           }
+         }
+         QDir::setCurrent(before);
+         return faults;
+       }},
+      {"updater",
+       [](bool french, bool noScrolling) {
+         update::Form1 window;
+         window.applyTexts(update::updaterWindowTexts(french, "Tavo"));
+         window.setCurrentVersion("3.05");
+         window.setPublishedVersion("3.06");
+         showPlaced(&window);
+         return layoutFaults(&window, noScrolling);
+       }},
+      {"uninstaller",
+       [](bool, bool noScrolling) {
+         uninstall::Dummy window;
+         tavo::applyWindowTexts(&window, uninstall::uninstallerWindowTexts());
+         showPlaced(&window);
+         return layoutFaults(&window, noScrolling);
        }},
       {"language chooser",
        [](bool, bool noScrolling) {
