@@ -26,7 +26,8 @@ inline constexpr char kTestSansFamily[] = "DejaVu Sans";
 
 // The configuration itself: the font files allowed, the substitutes and
 // the rendering (grey antialiasing, slight hinting, as Debian's defaults),
-// with its caches in cacheFolder (the system's caches are read too).
+// with its caches in cacheFolder (the system's caches are read too; a
+// program of another user writes into its own cache folder).
 inline QByteArray privateFontConfig(const QString& cacheFolder) {
   QByteArray conf = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
@@ -37,6 +38,7 @@ inline QByteArray privateFontConfig(const QString& cacheFolder) {
   <dir>/usr/share/fonts/truetype/liberation2</dir>
   <cachedir>@CACHE@</cachedir>
   <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
   <selectfont>
     <rejectfont>
       <glob>/usr/share/fonts/truetype/dejavu/*</glob>
@@ -99,6 +101,12 @@ class PrivateFontConfig {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
     const QByteArray conf = privateFontConfig(folder_.filePath(QStringLiteral("cache")));
     if (file.write(conf) != conf.size() || !file.flush()) return {};
+    // Programs that tests start as another user (tests/faults) read it too;
+    // they write their caches into their own (private) cache folder.
+    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (!file.setPermissions(readable) ||
+        !QFile::setPermissions(folder_.path(), readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther))
+      return {};
     return path;
   }
 
