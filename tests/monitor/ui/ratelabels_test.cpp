@@ -282,7 +282,7 @@ TEST(RateLabels, TheUnderlinedFigureHoldsItsTextAndItsUnderlineWithEachFont) {
           const QImage whole = wholeInk(label);
           EXPECT_TRUE(underlined(whole)) << "the font draws no underline";
           EXPECT_TRUE(underlined(shown)) << "the underline is cut off";
-          EXPECT_EQ(inkBox(shown).size(), inkBox(whole).size()) << "the text or its underline is cut" << label->contentsMargins().top() << " h " << label->height() << " pt " << label->font().pointSizeF() << " box " << inkBox(shown).y() << " whole " << inkBox(whole).y();
+          EXPECT_EQ(inkBox(shown).size(), inkBox(whole).size()) << "the text or its underline is cut";
         }
       }
     }
