@@ -60,7 +60,10 @@ class frmNet::RateLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    if (lift_ == 0) return QLabel::paintEvent(event);
+    if (lift_ == 0) {
+      QLabel::paintEvent(event);
+      return;
+    }
     QPainter p(this);
     // Drawn from higher up, but clipped at the label's own bottom row.
     style()->drawItemText(&p, contentsRect().adjusted(0, -lift_, 0, 0),
