@@ -20,9 +20,12 @@ PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
           # The installer's menu as gnome-menus and python3-xdg read it,
           # and its help entry started as gio starts it.
           python3-xdg python3-gi gir1.2-gmenu-3.0 libglib2.0-bin
-          # Fonts the monitor's font tests measure with; Noto Sans is left
-          # out: installed, it becomes the default sans of every test.
-          fonts-cantarell fonts-liberation2
+          # Fonts the font tests measure with (the tests name their fonts in
+          # a fontconfig file of their own, tests/support/testfonts.h).
+          fonts-cantarell fonts-liberation2 fonts-noto-core
+          # A Wayland compositor, with and without XWayland, for the
+          # desktop tests of a Wayland session.
+          weston xwayland qt6-wayland
           locales)
 
 install_missing() {

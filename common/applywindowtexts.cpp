@@ -45,6 +45,8 @@ bool applyOne(QWidget* window, const ControlText& t) {
       auto* bar = qobject_cast<QTabBar*>(w);
       if (!bar || t.index < 0 || t.index >= bar->count()) return false;
       bar->setTabText(t.index, t.text);
+      // A bar not shown yet does not tell its layout of its new size itself.
+      bar->updateGeometry();
       return true;
     }
     case TextProperty::Caption:

@@ -4,9 +4,10 @@
 
 #include "Chooser/ui/chooserprogram.h"
 #include "common/desktopseam.h"
+#include "common/suiteapplication.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  tavo::SuiteApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   tavo::RealDesktop desktop;
   tavo::chooser::ChooserProgram program(QCoreApplication::applicationDirPath(), desktop);

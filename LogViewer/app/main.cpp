@@ -1,11 +1,12 @@
 // TavoLogV: shows the rate logs that the monitor writes into logs/.
 #include "LogViewer/ui/logviewerprogram.h"
 #include "common/desktopseam.h"
+#include "common/suiteapplication.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  tavo::SuiteApplication app(argc, argv);
   // The program ends only through its list window (or a missing log).
   QApplication::setQuitOnLastWindowClosed(false);
   // The boxes' buttons speak the program's language once it is known.

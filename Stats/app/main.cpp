@@ -2,11 +2,12 @@
 // "EN"; reads all_stats.csv beside itself.
 #include "Stats/ui/statsprogram.h"
 #include "common/desktopseam.h"
+#include "common/suiteapplication.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  tavo::SuiteApplication app(argc, argv);
   // The summary window's closing or hiding ends the program, not the
   // last window closed.
   app.setQuitOnLastWindowClosed(false);

@@ -1,8 +1,10 @@
 #include "Stats/ui/periodgraphwindow.h"
 
 #include "Stats/ui/statswindowlayout.h"
+#include "common/optiongroup.h"
 #include "common/pictures.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,6 +54,9 @@ frmGraphe::frmGraphe(PeriodKind kind) : kind_(kind) {
   optTot_ = option("optTot", 1300, 1400);
   optMax_ = option("optMax", 2800, 1700);
   optMoy_ = option("optMoy", 4600, 1950);
+  auto* focusGroup = new QButtonGroup(this);
+  for (QRadioButton* o : {optTout_, optTot_, optMax_, optMoy_}) focusGroup->addButton(o);
+  tavo::enterGroupAtChosenOption(focusGroup);
   // An option chosen in any way (mouse, keyboard, accessibility) asks for
   // the chart once; choosing the option already shown would draw the same
   // picture again, so nothing is asked then.

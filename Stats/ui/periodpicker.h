@@ -25,6 +25,11 @@ class frmSelect : public QWidget {
   void scrSelect_Change(int value);
   void cmdOK_Click();
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
  private:
   PeriodKind kind_;
   QScrollBar* scr_;

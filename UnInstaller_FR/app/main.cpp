@@ -5,9 +5,10 @@
 
 #include "UnInstaller_FR/ui/uninstallerprogram.h"
 #include "common/desktopseam.h"
+#include "common/suiteapplication.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  tavo::SuiteApplication app(argc, argv);
   // The program ends through its log window, or when there is nothing to do.
   QApplication::setQuitOnLastWindowClosed(false);
   // The uninstaller speaks French: "Oui" and "Non" on its buttons.

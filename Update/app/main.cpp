@@ -5,9 +5,10 @@
 
 #include "Update/ui/updaterprogram.h"
 #include "common/desktopseam.h"
+#include "common/suiteapplication.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  tavo::SuiteApplication app(argc, argv);
   // The program ends through its window, or when there is nothing to show.
   QApplication::setQuitOnLastWindowClosed(false);
   tavo::RealDesktop desktop;

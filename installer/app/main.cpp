@@ -3,10 +3,11 @@
 #include <QApplication>
 
 #include "common/desktopseam.h"
+#include "common/suiteapplication.h"
 #include "installer/ui/setupprogram.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  tavo::SuiteApplication app(argc, argv);
   // Pages are hidden and shown in turn; only QuitSetup ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
 #ifdef TAVO_SETUP_FRENCH

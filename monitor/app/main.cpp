@@ -3,6 +3,7 @@
 // session ends.
 #include "common/desktopseam.h"
 #include "common/platform/net/procnetdevsource.h"
+#include "common/suiteapplication.h"
 #include "monitor/app/endsignals.h"
 #include "monitor/core/monitorengine.h"
 #include "monitor/ui/monitorwindows.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
   // when it connects; the programs the monitor starts do not inherit it.
   const bool shmChosen = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
   if (!shmChosen) qputenv("QT_XCB_NO_MITSHM", "1");
-  QApplication app(argc, argv);
+  tavo::SuiteApplication app(argc, argv);
   if (!shmChosen) qunsetenv("QT_XCB_NO_MITSHM");
   // Every window is only hidden while the monitor runs; the quit ends it.
   QApplication::setQuitOnLastWindowClosed(false);

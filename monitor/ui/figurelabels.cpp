@@ -2,6 +2,30 @@
 
 namespace tavo::monitor {
 
+namespace {
+
+constexpr double kFigurePointSize = 8.25;
+
+}  // namespace
+
+void fitTextInLabel(QLabel* label, double designPointSize, int padding) {
+  QFont f = label->font();
+  const int room = label->contentsRect().width() - 2 * padding;
+  double size = designPointSize;
+  f.setPointSizeF(size);
+  while (size > 4.0 && QFontMetrics(f, label).horizontalAdvance(label->text()) > room) {
+    size -= 0.25;
+    f.setPointSizeF(size);
+  }
+  if (f != label->font()) label->setFont(f);
+}
+
+void setFigureText(QLabel* label, const QString& text) {
+  if (label->text() == text) return;
+  label->setText(text);
+  fitTextInLabel(label, kFigurePointSize, kFigurePadding);
+}
+
 QLabel* makeFigureLabel(QWidget* parent, const char* name, const QRect& geometry, const QColor& text,
                         const QColor& ground) {
   auto* l = new QLabel(parent);
@@ -9,7 +33,7 @@ QLabel* makeFigureLabel(QWidget* parent, const char* name, const QRect& geometry
   l->setGeometry(geometry);
   QFont f = l->font();
   f.setBold(true);
-  f.setPointSizeF(8.25);
+  f.setPointSizeF(kFigurePointSize);
   l->setFont(f);
   l->setAlignment(Qt::AlignCenter);
   QPalette pal = l->palette();
@@ -42,14 +66,14 @@ void FigureLabels::makeFigureLabels(QWidget* parent, const FigureColumns& c, con
 }
 
 void FigureLabels::setFigures(const CounterTexts& t) const {
-  lblDinst->setText(t.dInst);
-  lblDmoy->setText(t.dMoy);
-  lblDtot->setText(t.dTot);
-  lblUinst->setText(t.uInst);
-  lblUmoy->setText(t.uMoy);
-  lblUtot->setText(t.uTot);
-  lblUmax->setText(t.uMax);
-  lblDmax->setText(t.dMax);
+  setFigureText(lblDinst, t.dInst);
+  setFigureText(lblDmoy, t.dMoy);
+  setFigureText(lblDtot, t.dTot);
+  setFigureText(lblUinst, t.uInst);
+  setFigureText(lblUmoy, t.uMoy);
+  setFigureText(lblUtot, t.uTot);
+  setFigureText(lblUmax, t.uMax);
+  setFigureText(lblDmax, t.dMax);
 }
 
 }  // namespace tavo::monitor

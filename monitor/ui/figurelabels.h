@@ -20,6 +20,20 @@ struct FigureColumns {
   std::array<int, 4> uploadY{};
 };
 
+// A figure keeps this many pixels of its ground clear on each side of its
+// text, so that two figures side by side never read as one number.
+inline constexpr int kFigurePadding = 3;
+
+// Steps the label's font down from designPointSize, a quarter point at a
+// time, until its text fits its width with `padding` pixels each side:
+// figures of a 10 Gbit/s line or of ten million megabytes are drawn whole
+// in the place designed for ordinary ones.
+void fitTextInLabel(QLabel* label, double designPointSize, int padding);
+
+// Puts a figure's text on its label (nothing when it is the one shown)
+// and fits the font to it.
+void setFigureText(QLabel* label, const QString& text);
+
 // One figure: bold, centred on its ground, in its colour.
 QLabel* makeFigureLabel(QWidget* parent, const char* name, const QRect& geometry, const QColor& text,
                         const QColor& ground);

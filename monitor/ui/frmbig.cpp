@@ -1,15 +1,19 @@
 #include "monitor/ui/frmbig.h"
 
 #include "common/languagetexts.h"
+#include "common/optiongroup.h"
 #include "common/platform/desktop/desktop.h"
 #include "monitor/core/fixedpalette.h"
 #include "monitor/core/monitortexts.h"
 #include "monitor/ui/textfit.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace tavo::monitor {
 
@@ -117,6 +121,10 @@ frmBig::frmBig(QWidget* parent) : QWidget(parent, Qt::Window) {
   optMin->setGeometry(12, 44, 205, 20);
   optMin->setFont(arial);
   optHour->setChecked(true);
+  auto* views = new QButtonGroup(this);
+  views->addButton(optHour);
+  views->addButton(optMin);
+  tavo::enterGroupAtChosenOption(views);
 
   cmdStats = makeButton(this, "cmdStats", QRect(42, 94, 169, 32));
   picStats = new tavo::ClickablePicture(cmdStats);
@@ -171,6 +179,10 @@ frmBig::frmBig(QWidget* parent) : QWidget(parent, Qt::Window) {
   lblD2 = makeScale(this, "lblD2", QRect(14, 329, 42, 15), QStringLiteral("1024"), false);
   lblU1 = makeScale(this, "lblU1", QRect(14, 502, 42, 15), QStringLiteral("1024"), false);
   lblU2 = makeScale(this, "lblU2", QRect(14, 453, 42, 15), QStringLiteral("1024"), false);
+  // Their figures keep clear of the labels' right edge, so a last digit is
+  // never cut by a column.
+  for (QLabel* l : {lblD1, lblD2, lblU1, lblU2}) l->setIndent(kFigurePadding);
+  if (lblD1->font().pointSizeF() > 0) scalePointSize_ = lblD1->font().pointSizeF();
   for (int k = 0; k <= 10; ++k) {
     const QByteArray name = "lblScaleX(" + QByteArray::number(k) + ")";
     lblScaleX[k] = makeScale(this, name.constData(), QRect(647 - 60 * k, 391, 30, 15), timeScaleText(k), true);
@@ -220,17 +232,32 @@ void frmBig::markView(bool hourView) {
 
 void frmBig::setGraph(const DetailGraphColumns& columns) {
   columns_ = columns;
-  lblD1->setText(fullScaleText(columns.downloadScale));
-  lblD2->setText(halfScaleText(columns.downloadScale));
-  lblU1->setText(fullScaleText(columns.uploadScale));
-  lblU2->setText(halfScaleText(columns.uploadScale));
+  setScaleText(lblD1, fullScaleText(columns.downloadScale));
+  setScaleText(lblD2, halfScaleText(columns.downloadScale));
+  setScaleText(lblU1, fullScaleText(columns.uploadScale));
+  setScaleText(lblU2, halfScaleText(columns.uploadScale));
   image_ = renderDetailGraph(columns, palette().color(QPalette::Button));
   update();
 }
 
+void frmBig::setScaleText(QLabel* label, const QString& text) {
+  if (label->text() == text) return;
+  label->setText(text);
+  // A scale of a gigabit line has seven digits or more: the label grows
+  // to the left, its right edge beside the axis, as far as the window's
+  // edge, and only then takes a smaller font.
+  const int right = kScaleLabelRight;
+  QFont f = label->font();
+  f.setPointSizeF(scalePointSize_);
+  const int need = QFontMetrics(f, label).horizontalAdvance(text) + 2 * kFigurePadding;
+  const int width = std::clamp(need, kScaleLabelWidth, right + 1 - kScaleLabelMinLeft);
+  label->setGeometry(right + 1 - width, label->y(), width, label->height());
+  fitTextInLabel(label, scalePointSize_, kFigurePadding);
+}
+
 void frmBig::setCounters(const CounterTexts& t) {
-  lblStart->setText(t.start);
-  lblDuring->setText(t.during);
+  setFigureText(lblStart, t.start);
+  setFigureText(lblDuring, t.during);
   setFigures(t);
 }
 

@@ -112,6 +112,15 @@ class frmBig : public QWidget, private FigureLabels {
   QLabel* lblU2;
   std::array<QLabel*, 11> lblScaleX{};
 
+  // The four scale labels of the design: 42 wide, their right edges at
+  // x = 55, beside the axes; a longer scale may take the room to the
+  // window's left edge.
+  static constexpr int kScaleLabelWidth = 42;
+  static constexpr int kScaleLabelRight = 55;
+  static constexpr int kScaleLabelMinLeft = 0;
+  void setScaleText(QLabel* label, const QString& text);
+  double scalePointSize_ = 9;
+
   QImage image_;
   DetailGraphColumns columns_;
 };

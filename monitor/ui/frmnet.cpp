@@ -4,16 +4,76 @@
 #include "monitor/core/monitorsettings.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
 namespace tavo::monitor {
 
 void SetWindowAlpha(QWidget* window, int opacity) { tavo::desktop::setOpacity(window, opacity); }
+
+namespace {
+
+// What the figures show: digits, separators and the unit words.
+constexpr char kRateCharacters[] = "0123456789,. kbit/sBOMULD";
+
+// How many rows a top-aligned figure's text is raised so that its
+// underline stays inside its label. The skin gives the labels 14 rows,
+// drawn for a font whose underline lies just below the digits; a taller
+// font (Noto Sans, the sans of many desktops) would put the underline
+// below the last row. The rows above its highest ink (the font's room for
+// accents, which figures never carry) are given up first; no text is ever
+// raised past its own top.
+int rateTextLift(const QFont& font, int labelHeight) {
+  QFont underlined = font;
+  underlined.setUnderline(true);
+  const QFontMetricsF m(underlined);
+  const QRectF ink = m.tightBoundingRect(QString::fromLatin1(kRateCharacters));
+  // A top-aligned text's baseline, and the rows its ink and its underline
+  // (drawn whole rows below the baseline) take under it.
+  const int baseline = int(std::ceil(m.ascent()));
+  const int below =
+      std::max(int(std::ceil(m.underlinePos())) + int(std::ceil(m.lineWidth())), int(std::ceil(ink.bottom())));
+  const int over = baseline + below - labelHeight;
+  if (over <= 0) return 0;
+  const int room = std::max(0, baseline + int(std::floor(ink.top())));
+  return std::min(over, room);
+}
+
+}  // namespace
+
+// A figure: a label whose text may be drawn raised (rateTextLift).
+class frmNet::RateLabel : public QLabel {
+ public:
+  explicit RateLabel(QWidget* parent) : QLabel(parent) {}
+  void setLift(int rows) {
+    if (rows == lift_) return;
+    lift_ = rows;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (lift_ == 0) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    QPainter p(this);
+    // Drawn from higher up, but clipped at the label's own bottom row.
+    style()->drawItemText(&p, contentsRect().adjusted(0, -lift_, 0, 0),
+                          int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(), isEnabled(), text(),
+                          foregroundRole());
+  }
+
+ private:
+  int lift_ = 0;
+};
 
 int frmNet::drawnRows(const Bar& bar) { return int(std::lround(std::clamp(bar.height(), 0.0, double(kMaxBarRows)))); }
 
@@ -63,7 +123,7 @@ frmNet::frmNet(QWidget* parent) : QWidget(parent) {
   graphLayer_ = new GraphLayer(this);
 
   auto makeLabel = [this](const char* name, Qt::Alignment align, int w, int h) {
-    auto* label = new QLabel(this);
+    QLabel* label = QByteArray(name) == "lblUL" || QByteArray(name) == "lblDL" ? new RateLabel(this) : new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(align | Qt::AlignTop);
     label->resize(w, h);
@@ -272,6 +332,11 @@ void frmNet::fitRateLabel(QLabel* label, RateLabelSkin& skin, const QString& tex
   const RateLabelFit fit = tavo::monitor::fitRateLabel(text, skin.font, skin.base, skin.leftLimit, other, label);
   if (label->geometry() != fit.geometry) label->setGeometry(fit.geometry);
   if (label->font() != fit.font) label->setFont(fit.font);
+  if (skin.liftFont != fit.font || skin.liftHeight != fit.geometry.height()) {
+    skin.liftFont = fit.font;
+    skin.liftHeight = fit.geometry.height();
+    static_cast<RateLabel*>(label)->setLift(rateTextLift(fit.font, fit.geometry.height()));
+  }
   label->setText(text);
 }
 

@@ -101,6 +101,7 @@ class frmNet : public QWidget {
   QLabel* lblGraphe = nullptr;
 
   class GraphLayer;
+  class RateLabel;
   void showPicture(const QImage& image);
   void beginDrag(const QPoint& globalPos);
   void applyUnderline();
@@ -114,6 +115,9 @@ class frmNet : public QWidget {
     int leftLimit = 0;
     QString text;  // the text the label was last fitted to
     bool fitted = false;
+    // The font and height the text was last raised for (rateTextLift).
+    QFont liftFont;
+    int liftHeight = -1;
   };
   void fitRateLabel(QLabel* label, RateLabelSkin& skin, const QString& text);
   void refitRateLabels();

@@ -2,11 +2,13 @@
 
 #include "common/languagetexts.h"
 #include "common/numbers.h"
+#include "common/optiongroup.h"
 #include "common/pictures.h"
 #include "monitor/core/displaytexts.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -48,21 +50,37 @@ frmSettings::frmSettings(QWidget* parent) : QWidget(parent, Qt::Window) {
   pages->addWidget(fTab[0]);
   pages->addWidget(fTab[1]);
 
+  // The dialog is a small one: its frames hold their rows close together,
+  // so that both pages with the rows below them fit a small screen's
+  // work area (1366 x 768) whole, in the desktop's font.
+  auto frameRows = [](QBoxLayout* l) {
+    l->setContentsMargins(8, 4, 8, 6);
+    l->setSpacing(4);
+    return l;
+  };
+  auto pageRows = [](QWidget* page) {
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(6, 6, 6, 6);
+    l->setSpacing(4);
+    return l;
+  };
+
   // Page 1: update check, skins, translucency, right click.
   frameUpdate = frame("frameUpdate", "Update");
   chkUpdate = named(new QCheckBox, "chkUpdate");
-  (new QVBoxLayout(frameUpdate))->addWidget(chkUpdate);
+  frameRows(new QVBoxLayout(frameUpdate))->addWidget(chkUpdate);
 
   frameSkins = frame("frameSkins", "Skins");
   filelistSkins = named(new QListWidget, "filelistSkins");
-  filelistSkins->setMinimumHeight(70);
-  filelistSkins->setMaximumHeight(110);
+  // Four names in view; more scroll in the list.
+  filelistSkins->setFixedHeight(4 * filelistSkins->fontMetrics().height() + 2 * filelistSkins->frameWidth() + 8);
   cmdChangeSkin = named(new QPushButton, "cmdChangeSkin");
   cmdDefaultSkin = named(new QPushButton, "cmdDefaultSkin");
   {
-    auto* l = new QHBoxLayout(frameSkins);
+    auto* l = frameRows(new QHBoxLayout(frameSkins));
     l->addWidget(filelistSkins, 1);
     auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(4);
     buttons->addWidget(cmdChangeSkin);
     buttons->addWidget(cmdDefaultSkin);
     buttons->addStretch();
@@ -74,18 +92,18 @@ frmSettings::frmSettings(QWidget* parent) : QWidget(parent, Qt::Window) {
   scrTransp->setRange(0, 255);
   scrTransp->setValue(255);
   scrTransp->setTracking(true);
-  (new QVBoxLayout(frameTransp))->addWidget(scrTransp);
+  frameRows(new QVBoxLayout(frameTransp))->addWidget(scrTransp);
 
   frameVarious = frame("frameVarious", "");
   optMinAll = named(new QRadioButton, "optMinAll");
   optMinTavo = named(new QRadioButton, "optMinTavo");
   {
-    auto* l = new QVBoxLayout(frameVarious);
+    auto* l = frameRows(new QVBoxLayout(frameVarious));
     l->addWidget(optMinAll);
     l->addWidget(optMinTavo);
   }
   {
-    auto* l = new QVBoxLayout(fTab[0]);
+    auto* l = pageRows(fTab[0]);
     l->addWidget(frameUpdate);
     l->addWidget(frameSkins);
     l->addWidget(frameTransp);
@@ -99,30 +117,29 @@ frmSettings::frmSettings(QWidget* parent) : QWidget(parent, Qt::Window) {
   optUL = named(new QRadioButton(QStringLiteral("Upload")), "optUL");
   Label2 = named(new QLabel, "Label2");
   txtDLLimit = named(new QLineEdit(QStringLiteral("1024")), "txtDLLimit");
-  txtDLLimit->setMaximumWidth(80);
+  // Room for five digits, the most the box keeps.
+  txtDLLimit->setMaximumWidth(txtDLLimit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
   Label4 = named(new QLabel, "Label4");
   cmbGraphDelay = named(new QComboBox, "cmbGraphDelay");
   cmbGraphDelay->addItem(QStringLiteral("1 minute"), 1);
   cmbGraphDelay->addItem(QStringLiteral("60 minutes"), 60);
   cmdUpdateGRaph = named(new QPushButton, "cmdUpdateGRaph");
   {
-    auto* l = new QVBoxLayout(frameGraph);
+    auto* l = new QGridLayout(frameGraph);
+    l->setContentsMargins(8, 4, 8, 6);
+    l->setHorizontalSpacing(6);
+    l->setVerticalSpacing(4);
     auto* dir = new QHBoxLayout;
     dir->addWidget(optDL);
     dir->addWidget(optUL);
     dir->addStretch();
-    l->addLayout(dir);
-    auto* y = new QHBoxLayout;
-    y->addWidget(Label2);
-    y->addWidget(txtDLLimit);
-    y->addStretch();
-    l->addLayout(y);
-    auto* x = new QHBoxLayout;
-    x->addWidget(Label4);
-    x->addWidget(cmbGraphDelay);
-    x->addStretch();
-    l->addLayout(x);
-    l->addWidget(cmdUpdateGRaph, 0, Qt::AlignRight);
+    l->addLayout(dir, 0, 0, 1, 3);
+    l->addWidget(Label2, 1, 0);
+    l->addWidget(txtDLLimit, 1, 1, Qt::AlignLeft);
+    l->addWidget(Label4, 2, 0);
+    l->addWidget(cmbGraphDelay, 2, 1, Qt::AlignLeft);
+    l->addWidget(cmdUpdateGRaph, 2, 2, Qt::AlignRight);
+    l->setColumnStretch(2, 1);
   }
 
   FrameCounters = frame("FrameCounters", "");
@@ -132,9 +149,14 @@ frmSettings::frmSettings(QWidget* parent) : QWidget(parent, Qt::Window) {
   optMean = named(new QRadioButton, "optMean");
   cmdReset = named(new QPushButton, "cmdReset");
   {
-    auto* l = new QVBoxLayout(FrameCounters);
-    for (QWidget* w : {optInbits, optInBytes, optCumul, optMean}) l->addWidget(w);
-    l->addWidget(cmdReset, 0, Qt::AlignRight);
+    auto* l = new QGridLayout(FrameCounters);
+    l->setContentsMargins(8, 4, 8, 6);
+    l->setVerticalSpacing(4);
+    int row = 0;
+    for (QWidget* w : {optInbits, optInBytes, optCumul, optMean}) l->addWidget(w, row++, 0);
+    // The reset beside the last option, not on a row of its own.
+    l->addWidget(cmdReset, 3, 1, Qt::AlignRight | Qt::AlignVCenter);
+    l->setColumnStretch(1, 1);
   }
 
   frameLog = frame("frameLog", "");
@@ -143,7 +165,7 @@ frmSettings::frmSettings(QWidget* parent) : QWidget(parent, Qt::Window) {
   label13 = named(new QLabel, "label13");
   lblLogFile = named(new QLabel(QStringLiteral("----")), "lblLogFile");
   {
-    auto* l = new QVBoxLayout(frameLog);
+    auto* l = frameRows(new QVBoxLayout(frameLog));
     auto* top = new QHBoxLayout;
     top->addWidget(chkLogging);
     top->addStretch();
@@ -158,14 +180,15 @@ frmSettings::frmSettings(QWidget* parent) : QWidget(parent, Qt::Window) {
   frameInface = frame("frameInface", "");
   cmdInterface = named(new QPushButton, "cmdInterface");
   lblInterface = named(new QLabel, "lblInterface");
-  lblInterface->setWordWrap(true);
+  // lblInterface keeps to one line: the description comes shortened to 65
+  // characters.
   {
-    auto* l = new QHBoxLayout(frameInface);
+    auto* l = frameRows(new QHBoxLayout(frameInface));
     l->addWidget(lblInterface, 1);
     l->addWidget(cmdInterface);
   }
   {
-    auto* l = new QVBoxLayout(fTab[1]);
+    auto* l = pageRows(fTab[1]);
     l->addWidget(frameGraph);
     l->addWidget(FrameCounters);
     l->addWidget(frameLog);
@@ -181,7 +204,7 @@ frmSettings::frmSettings(QWidget* parent) : QWidget(parent, Qt::Window) {
   QPalette link = lblFindSkins->palette();
   link.setColor(QPalette::WindowText, link.color(QPalette::Link));
   lblFindSkins->setPalette(link);
-  (new QVBoxLayout(frameNet))->addWidget(lblFindSkins);
+  frameRows(new QVBoxLayout(frameNet))->addWidget(lblFindSkins);
   cmdHelp = named(new QPushButton, "cmdHelp");
   Picture10 = named(new QLabel, "Picture10");
   Picture10->setPixmap(tavo::iconPicture(tavo::PictureKind::Help, kActionPictureSide, QColor(40, 90, 170)));
@@ -196,16 +219,24 @@ frmSettings::frmSettings(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   // Everything scrolls inside the window: on a screen too small for the
   // dialog (a large scale) the window gets the screen's size, and its lower
-  // rows stay reachable rather than cut off below the screen.
+  // rows stay reachable rather than cut off below the screen. Where the
+  // screen holds it, the window opens at the size of its content
+  // (sizeHint) and nothing scrolls.
   body_ = named(new QWidget, "body");
   auto* main = new QVBoxLayout(body_);
+  main->setContentsMargins(8, 8, 8, 8);
+  main->setSpacing(0);
   main->addWidget(tabOptions);
   main->addWidget(pages);
-  main->addWidget(frameNet);
+  main->addSpacing(6);
+  // The link's frame and the two buttons share the last row.
   auto* bottom = new QHBoxLayout;
+  bottom->setSpacing(6);
+  bottom->addWidget(frameNet, 1);
+  bottom->addSpacing(6);
   bottom->addWidget(Picture10);
   bottom->addWidget(cmdHelp);
-  bottom->addStretch();
+  bottom->addSpacing(6);
   bottom->addWidget(cmdQuit);
   bottom->addWidget(picQuit);
   main->addLayout(bottom);
@@ -225,6 +256,7 @@ frmSettings::frmSettings(QWidget* parent) : QWidget(parent, Qt::Window) {
   groupRightClick_ = new QButtonGroup(this);
   groupRightClick_->addButton(optMinAll);
   groupRightClick_->addButton(optMinTavo);
+  for (QButtonGroup* group : {groupDisplay_, groupDirection_, groupRightClick_}) tavo::enterGroupAtChosenOption(group);
 
   // Starting state of the controls.
   optDL->setChecked(true);
@@ -279,6 +311,9 @@ void frmSettings::Form_Load() {
   tabOptions->addTab(designTabCaption(1));
   tabOptions->setCurrentIndex(0);
   pages->setCurrentIndex(0);
+  // A tab bar not yet shown does not tell its layout that its tabs changed
+  // its size: the layout would keep the size it had without tabs, 0 high.
+  tabOptions->updateGeometry();
 }
 
 void frmSettings::tabOptions_Click(int tabIndex) {

@@ -2,6 +2,7 @@
 // the whole binary, started here before Qt connects to it.
 #include "tests/desktop/xdesktop.h"
 #include "tests/support/sessionbus.h"
+#include "tests/support/testfonts.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -10,10 +11,15 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   tavo::testing::PrivateSessionBus bus;
   tavo::testing::usePrivateSessionBus(bus);
+  tavo::testing::PrivateFontConfig fonts;
+  tavo::testing::usePrivateFontConfig(fonts);
 #ifdef TAVO_LARGE_SCREEN
   // One large monitor, its windows at twice the size.
   tavo::testing::XDesktop desktop(QSize(1600, 1200), false);
   qputenv("QT_SCALE_FACTOR", "2");
+#elif defined(TAVO_SCREEN_WIDTH)
+  // One monitor of the size named.
+  tavo::testing::XDesktop desktop(QSize(TAVO_SCREEN_WIDTH, TAVO_SCREEN_HEIGHT), false);
 #else
   tavo::testing::XDesktop desktop;
 #endif

@@ -5,11 +5,13 @@
 // placing, scaling per monitor) is checked here; offscreen cannot see it.
 #include "tests/desktop/xdesktop.h"
 
+#include "common/suiteicon.h"
 #include "common/textfile.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -307,5 +309,48 @@ TEST_F(DesktopSuite, TheSkinFollowsTheScaleOfItsMonitor) {
       return false;
     };
     EXPECT_TRUE(XDesktop::waitFor(figureShown, 3000)) << "no figure in the skin's colour";
+  }
+}
+
+namespace {
+
+// The picture of one size in a window's _NET_WM_ICON (width, height, then
+// the ARGB pixels, for each size the window offers); null when it offers
+// none of that size.
+QImage iconOfSize(xcb_window_t w, int side) {
+  const std::vector<std::uint32_t> icon = desktop().property32(w, "_NET_WM_ICON");
+  for (std::size_t at = 0; at + 2 <= icon.size();) {
+    const std::uint32_t width = icon[at], height = icon[at + 1];
+    const std::size_t pixels = std::size_t(width) * height;
+    if (at + 2 + pixels > icon.size()) break;
+    if (int(width) == side && int(height) == side) {
+      QImage image(side, side, QImage::Format_ARGB32);
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) image.setPixel(x, y, icon[at + 2 + std::size_t(y) * side + x]);
+      return image;
+    }
+    at += 2 + pixels;
+  }
+  return {};
+}
+
+}  // namespace
+
+// The meter and the settings dialog carry the suite's icon, the picture of
+// Tavo.png, not the window manager's generic one.
+TEST_F(DesktopSuite, TheWindowsCarryTheSuitesIcon) {
+  ASSERT_NO_FATAL_FAILURE(monitor.start({"Lang=FR", "WindowPositionX=140", "WindowPositionY=90"}));
+  desktop().click(monitor.place().topLeft() + QPoint(70, 112), 1);  // "set"
+  std::optional<xcb_window_t> settings;
+  ASSERT_TRUE(XDesktop::waitFor([&] {
+    settings = desktop().clientOf(monitor.pid(), "Tavo - Configuration");
+    return settings && desktop().viewable(*settings);
+  })) << "the settings never showed";
+  const QImage expected = tavo::suiteIcon(32).convertToFormat(QImage::Format_ARGB32);
+  for (const xcb_window_t w : {monitor.window(), *settings}) {
+    SCOPED_TRACE(desktop().textProperty(w, "_NET_WM_NAME").toStdString());
+    const QImage icon = iconOfSize(w, 32);
+    ASSERT_FALSE(icon.isNull()) << "no 32 x 32 icon";
+    EXPECT_EQ(icon, expected);
   }
 }

@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace tavo::testing {
 
@@ -22,14 +23,23 @@ using namespace tavo::monitor;
 
 class WindowsOnTheDesktop : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { start({"WindowPositionX=300", "WindowPositionY=200"}); }
+  // The monitor's windows over this settings file (a monitor already
+  // running is ended first).
+  void start(const QStringList& ini) {
+    windows.reset();
+    engine.reset();
     const QString source = qEnvironmentVariable("TAVO_SOURCE_DIR") + "/monitor/skins/";
     ASSERT_TRUE(QDir().mkpath(dir.filePath("skins")));
     for (const char* skin : {"ardoise", "menthe"}) {
-      ASSERT_TRUE(QFile::copy(source + skin + ".xs0", dir.filePath(QString("skins/%1.xsd").arg(skin))));
-      ASSERT_TRUE(QFile::copy(source + skin + ".bm0", dir.filePath(QString("skins/%1.bmp").arg(skin))));
+      for (const auto& [from, to] : {std::pair{".xs0", ".xsd"}, std::pair{".bm0", ".bmp"}}) {
+        const QString installed = dir.filePath(QString("skins/%1%2").arg(skin, to));
+        if (!QFile::exists(installed)) {
+          ASSERT_TRUE(QFile::copy(source + skin + from, installed));
+        }
+      }
     }
-    ASSERT_TRUE(tavo::writeLinesAtomically(dir.filePath("Tavo.ini"), {"WindowPositionX=300", "WindowPositionY=200"}));
+    ASSERT_TRUE(tavo::writeLinesAtomically(dir.filePath("Tavo.ini"), ini));
     src.set("eth0", 1000, 1000);
     engine = std::make_unique<MonitorEngine>(EngineConfig{dir.path(), &src, &clock, false});
     windows = std::make_unique<MonitorWindows>(*engine, noTray);

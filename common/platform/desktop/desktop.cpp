@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QProcess>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -375,8 +376,28 @@ QRect availableAreaOf(const QWidget* anchor) {
   return screen ? screen->availableGeometry() : QRect();
 }
 
+void settleLayouts(QWidget* window) {
+  if (!window) return;
+  window->ensurePolished();
+  // findChildren lists a widget before its children: backwards, every
+  // layout is activated after those inside it, and each activation tells
+  // the layout around it that its size may have changed.
+  const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  for (auto it = widgets.crbegin(); it != widgets.crend(); ++it)
+    if (QLayout* layout = (*it)->layout(); layout && !(*it)->isWindow()) {
+      layout->invalidate();
+      layout->activate();
+    }
+  if (QLayout* layout = window->layout()) {
+    layout->invalidate();
+    layout->activate();
+  }
+}
+
 void placeOnScreenOf(QWidget* window, const QWidget* anchor) {
   if (!window) return;
+  const bool shownBefore = window->property("tavoPlaced").toBool();
+  if (!shownBefore) settleLayouts(window);
   const QRect area = availableAreaOf(anchor);
   if (area.isEmpty()) return;
   // The frame is known once the window manager framed the window; before,
@@ -388,7 +409,6 @@ void placeOnScreenOf(QWidget* window, const QWidget* anchor) {
     const int title = window->fontMetrics().height() + 12;
     frame = QMargins(2, title, 2, 2);
   }
-  const bool shownBefore = window->property("tavoPlaced").toBool();
   QSize size = window->size();
   if (!shownBefore)
     size = window->sizeHint()

@@ -114,9 +114,18 @@ QRect placeInside(QRect wanted, const QMargins& frame, const QRect& area);
 // (the program's main window), else of the primary screen.
 QRect availableAreaOf(const QWidget* anchor);
 
+// Brings the size hints of a window not yet shown up to date: a hidden
+// widget whose content changed (texts put on, a tab added) tells its
+// parent's layout only once it is shown, so a window measured before its
+// first showing would be measured as it was built, smaller than its
+// content. Polishes the window and activates every layout below it,
+// innermost first.
+void settleLayouts(QWidget* window);
+
 // Places a window inside the available area of the screen of `anchor`
 // before it is shown: a window shown for the first time is centred there,
-// one shown before keeps its place where that fits. A window larger than
+// one shown before keeps its place where that fits; a window shown for the
+// first time gets the size its content asks for (its layouts settled). A window larger than
 // the area is brought to the area's size when it can be resized (its
 // content then scrolls); a fixed one stays whole, at the area's top-left.
 void placeOnScreenOf(QWidget* window, const QWidget* anchor);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -258,6 +259,60 @@ TEST_F(WindowsTest, PickerChoosesTheWindowAndCancelLeavesThingsAsTheyWere) {
   EXPECT_FALSE(days()->isVisible());
   EXPECT_TRUE(program_->mainWindow()->isVisible());
   EXPECT_TRUE(messages_.empty());
+}
+
+// The picker worked from the keyboard alone: it opens with the focus on its
+// scroll bar, which the arrows, Page Up and Down, Home and End move; Tab
+// reaches both buttons and comes back; Space on "Valider" runs the chosen
+// window, Escape does what "Abandonner" does.
+TEST_F(WindowsTest, ThePickerIsWorkedWithTheKeysAlone) {
+  writeSessions({{at(2025, 11, 5, 10), 60, 2000, 400, 300, 30}, {at(2026, 4, 10, 10), 60, 1000, 800, 100, 60}});
+  start("EN");
+  for (const bool cancel : {true, false}) {
+    SCOPED_TRACE(cancel ? "Escape" : "Valider");
+    QTest::mouseClick(button(program_->mainWindow(), "cmdJour"), Qt::LeftButton);
+    frmSelect* picker = dayPicker();
+    ASSERT_TRUE(picker->isVisible());
+    QApplication::setActiveWindow(picker);
+    auto* bar = child<QScrollBar>(picker, "scrSelect");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == bar; }, 5000))
+        << "focus on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    auto* period = child<QLabel>(picker, "lblPeriod");
+    EXPECT_EQ(period->text(), "Nov-25 / Dec-25");
+    const struct {
+      Qt::Key key;
+      const char* shown;
+    } steps[] = {{Qt::Key_Right, "Dec-25 / Jan-26"},    {Qt::Key_End, "Mar-26 / Apr-26"},
+                 {Qt::Key_Left, "Feb-26 / Mar-26"},     {Qt::Key_Home, "Nov-25 / Dec-25"},
+                 {Qt::Key_PageDown, "Dec-25 / Jan-26"}, {Qt::Key_PageDown, "Jan-26 / Feb-26"},
+                 {Qt::Key_PageUp, "Dec-25 / Jan-26"},   {Qt::Key_Left, "Nov-25 / Dec-25"}};
+    for (const auto& step : steps) {
+      QTest::keyClick(QApplication::focusWidget(), step.key);
+      EXPECT_EQ(period->text(), step.shown) << step.key;
+    }
+    // Tab goes round the three controls.
+    QStringList round;
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      round << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(round, QStringList({"cmdClose", "cmdOK", "scrSelect"}));
+    if (cancel) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      EXPECT_FALSE(picker->isVisible());
+      EXPECT_FALSE(days()->isVisible());
+      continue;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdOK");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(picker->isVisible());
+    ASSERT_TRUE(days()->isVisible());
+    EXPECT_EQ(text(days(), "lblDateMin"), "01/11/25");
+    EXPECT_EQ(text(days(), "lblDateMax"), "31/12/25");
+  }
 }
 
 TEST_F(WindowsTest, AWindowWithoutSessionsSaysSo) {

@@ -311,3 +311,105 @@ TEST_F(DetailGraphWindowTest, FrenchAndEnglishTexts) {
   bg->applyTexts(true);
   for (const auto& r : rows) EXPECT_EQ(r.get(), r.french);
 }
+
+namespace {
+
+// The columns of a label that hold its text (pixels of its text colour,
+// as the antialiased edge leaves some lighter).
+std::pair<int, int> textColumns(QLabel* label) {
+  const QImage img = label->grab().toImage();
+  const QColor text = label->palette().color(QPalette::WindowText);
+  const QColor ground = label->palette().color(QPalette::Window);
+  int first = -1, last = -1;
+  for (int x = 0; x < img.width(); ++x)
+    for (int y = 0; y < img.height(); ++y) {
+      const QColor c = img.pixelColor(x, y);
+      const int fromGround =
+          std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) + std::abs(c.blue() - ground.blue());
+      const int fromText =
+          std::abs(c.red() - text.red()) + std::abs(c.green() - text.green()) + std::abs(c.blue() - text.blue());
+      if (fromGround > 40 && fromGround >= fromText / 4) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+    }
+  return {first, last};
+}
+
+// The same text drawn by the label's font on the label's ground with room
+// all around: its width in columns (an antialiased edge may take a column
+// more or less, a lost digit takes five).
+int wholeTextWidth(QLabel* label) {
+  QLabel free(label->text());
+  free.setFont(label->font());
+  free.setPalette(label->palette());
+  free.setAutoFillBackground(true);
+  free.setAlignment(label->alignment());
+  free.setIndent(label->indent());
+  free.resize(600, label->height());
+  const auto [first, last] = textColumns(&free);
+  return last - first;
+}
+
+}  // namespace
+
+// At 10 Gbit/s the scales have seven and eight digits: each label draws its
+// whole text beside its axis, as wide as the text drawn with room around it.
+TEST_F(DetailGraphWindowTest, EachScaleIsDrawnWholeUpTo10Gbits) {
+  for (const auto& [download, upload] :
+       {std::pair{9765700, 10485800}, std::pair{10485800, 9765700}, std::pair{100, 200}, std::pair{1024, 99999}}) {
+    DetailGraphColumns columns;
+    columns.downloadScale = download;
+    columns.uploadScale = upload;
+    big().setGraph(columns);
+    big().show();
+    for (const char* name : {"lblD1", "lblD2", "lblU1", "lblU2"}) {
+      QLabel* label = tavo::test::child<QLabel>(big(), name);
+      SCOPED_TRACE(std::string(name) + " " + label->text().toStdString());
+      const std::int64_t scale = name[3] == 'D' ? download : upload;
+      EXPECT_EQ(label->text(), QString::number(name[4] == '1' ? scale : scale / 2));
+      const auto [first, last] = textColumns(label);
+      ASSERT_GE(first, 0) << "nothing drawn";
+      EXPECT_NEAR(last - first, wholeTextWidth(label), 1) << "cut";
+      EXPECT_GE(first, 1) << "touches the label's left edge";
+      EXPECT_LE(last, label->width() - 2) << "touches the label's right edge";
+      // Inside the window and left of the axes (x = 59).
+      EXPECT_GE(label->x(), 0);
+      EXPECT_LE(label->geometry().right(), 58);
+    }
+  }
+}
+
+// Counters of a 10 Gbit/s line and of ten million megabytes, in the
+// detailed graph window and the bubble: every figure whole, and the two of
+// a row apart from each other, never one long number.
+TEST_F(DetailGraphWindowTest, EveryFigureIsWholeAndApartFromItsNeighbourUpTo10Gbits) {
+  CounterTexts t;
+  t.start = "12/12/26 -- 16:40";
+  t.during = "9999 j 23 h 59 min";
+  t.dInst = t.uInst = t.dMax = t.uMax = t.dMoy = t.uMoy = "9765625";
+  t.dTot = "10000000,0";
+  t.uTot = "99999999,9";
+  big().setCounters(t);
+  big().show();
+  frmBulle& bubble = bg->bubble();
+  bubble.setFigures(t);
+  bubble.show();
+  for (QWidget* window : {static_cast<QWidget*>(&big()), static_cast<QWidget*>(&bubble)}) {
+    for (const auto& [d, u] : {std::pair{"lblDinst", "lblUinst"}, std::pair{"lblDtot", "lblUtot"},
+                               std::pair{"lblDmoy", "lblUmoy"}, std::pair{"lblDmax", "lblUmax"}}) {
+      SCOPED_TRACE(window->objectName().toStdString() + " " + d);
+      QLabel* down = tavo::test::child<QLabel>(window, d);
+      QLabel* up = tavo::test::child<QLabel>(window, u);
+      for (QLabel* label : {down, up}) {
+        const auto [first, last] = textColumns(label);
+        ASSERT_GE(first, 0) << "nothing drawn";
+        EXPECT_NEAR(last - first, wholeTextWidth(label), 1) << label->objectName().toStdString() << " cut";
+      }
+      const int downRight = down->x() + textColumns(down).second;
+      const int upLeft = up->x() + textColumns(up).first;
+      EXPECT_GE(upLeft - downRight, 6) << "the two figures touch";
+    }
+  }
+}

@@ -300,3 +300,54 @@ TEST(TrayPicture, BarsStayInsideTheRingAndTheRingInsideTheSquare) {
       EXPECT_EQ(img.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
   }
 }
+
+// The keyboard alone: Tab enters each group of options at the option
+// chosen, also one the program chose while the dialog was open, and a
+// Space there keeps the choice; the tab strip's arrows reach page 2.
+TEST_F(FrmSettingsTest, TheFocusEntersAGroupOfOptionsAtTheChosenOne) {
+  dlg.show();
+  QApplication::setActiveWindow(&dlg);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  auto* tabs = tavo::test::child<QTabBar>(dlg, "tabOptions");
+  tabs->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->hasFocus(); }, 5000));
+  QTest::keyClick(tabs, Qt::Key_Right);
+  ASSERT_EQ(dlg.currentPage(), 1);
+  const QStringList display{"optInbits", "optInBytes", "optCumul", "optMean"};
+  // Tab from the tab strip until the focus comes into the display group.
+  auto tabIntoDisplay = [&] {
+    tabs->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 30; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (display.contains(QApplication::focusWidget()->objectName())) return QApplication::focusWidget()->objectName();
+    }
+    return QString("never");
+  };
+  struct Case {
+    Option chosen;
+    const char* name;
+  };
+  for (const Case c : {Case{Option::InBytes, "optInBytes"}, Case{Option::Cumul, "optCumul"},
+                       Case{Option::Inbits, "optInbits"}, Case{Option::Mean, "optMean"}}) {
+    SCOPED_TRACE(c.name);
+    dlg.setOptionValue(c.chosen, true);
+    EXPECT_EQ(tabIntoDisplay(), c.name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(tavo::test::child<QRadioButton>(dlg, c.name)->isChecked());
+    for (const QString& other : display) {
+      if (other != c.name) {
+        EXPECT_FALSE(tavo::test::child<QRadioButton>(dlg, other.toLatin1().constData())->isChecked());
+      }
+    }
+  }
+  // The direction group too: after the program chose Upload.
+  dlg.setOptionValue(Option::UL, true);
+  tabs->setFocus(Qt::TabFocusReason);
+  QString entered;
+  for (int i = 0; i < 30 && entered.isEmpty(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const QString name = QApplication::focusWidget()->objectName();
+    if (name == "optDL" || name == "optUL") entered = name;
+  }
+  EXPECT_EQ(entered, "optUL");
+}

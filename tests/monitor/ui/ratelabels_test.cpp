@@ -7,8 +7,13 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainter>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -183,4 +188,104 @@ TEST(RateLabels, UnderlineSurvivesAShrunkFont) {
   EXPECT_FALSE(tavo::test::child<QLabel>(net, "lblDL")->font().underline());
   EXPECT_TRUE(tavo::test::child<QLabel>(net, "lblUL")->font().underline());
   EXPECT_EQ(tavo::test::child<QLabel>(net, "lblDL")->text(), "10000000 kb/s DL");
+}
+
+namespace {
+
+// The rectangle of the pixels that hold ink.
+QRect inkBox(const QImage& img) {
+  QRect box;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (qAlpha(img.pixel(x, y)) > 0) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// Whether a row of the ink runs the ink's whole width but for a pixel or
+// two at its ends: an underline, not a row of glyphs.
+bool underlined(const QImage& img) {
+  const QRect box = inkBox(img);
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    int run = 0;
+    for (int x = box.left(); x <= box.right(); ++x) run += qAlpha(img.pixel(x, y)) > 0 ? 1 : 0;
+    if (run >= box.width() - 3) return true;
+  }
+  return false;
+}
+
+// The figure's text as the label's font draws it with room all around.
+QImage wholeInk(QLabel* label) {
+  const qreal dpr = label->devicePixelRatioF();
+  const QSize logical(600, 80);
+  QImage img((QSizeF(logical) * dpr).toSize(), QImage::Format_ARGB32);
+  img.setDevicePixelRatio(dpr);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setFont(label->font());
+  p.setPen(label->palette().color(QPalette::WindowText));
+  p.drawText(QRect(QPoint(0, 20), logical), int(Qt::AlignRight | Qt::AlignTop), label->text());
+  return img;
+}
+
+// A skin of the shipped ones, its figures in `family`.
+bool writeSkinIn(const QString& from, const QString& family, const QString& folder) {
+  QFile in(from);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  QByteArray text = in.readAll();
+  text.replace("DejaVu Sans", family.toUtf8());
+  QFile out(folder + "/" + QFileInfo(from).fileName());
+  if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size()) return false;
+  const QString bitmap = QFileInfo(from).completeBaseName() + ".bmp";
+  return QFile::copy(QFileInfo(from).absolutePath() + "/" + bitmap, folder + "/" + bitmap);
+}
+
+}  // namespace
+
+// The underlined figure, with each sans font a desktop may give (as the
+// built-in skin's figures take the desktop's font, and named by a skin),
+// at the skin's sizes: its text and its underline drawn whole inside the
+// label, pixel for pixel as the same text drawn with room around it.
+TEST(RateLabels, TheUnderlinedFigureHoldsItsTextAndItsUnderlineWithEachFont) {
+  const QFont before = QApplication::font();
+  const QString suiteSkins = qEnvironmentVariable("TAVO_SUITE_DIR") + "/skins";
+  for (const char* family : {"DejaVu Sans", "Noto Sans", "Cantarell", "Liberation Sans"}) {
+    if (!QFontDatabase::hasFamily(family)) {
+      std::printf("[  SKIPPED ] font %s is not installed (./build.sh installs it)\n", family);
+      continue;
+    }
+    QApplication::setFont(QFont(family, 9));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::vector<Skin> skins{allSkins().front()};
+    for (const QString& name : QDir(suiteSkins).entryList({"*.xsd"}, QDir::Files)) {
+      ASSERT_TRUE(writeSkinIn(suiteSkins + "/" + name, family, folder.path()));
+      const QString path = folder.filePath(name);
+      skins.push_back({name.toStdString(), [path, &folder](frmNet& net) {
+                         ASSERT_TRUE(net.LoadSkinDescriptor(path, folder.path()));
+                         net.ApplySkin();
+                       }});
+    }
+    for (const Skin& skin : skins) {
+      SCOPED_TRACE(std::string(family) + " " + skin.name);
+      frmNet net;
+      skin.load(net);
+      net.show();
+      for (const bool download : {true, false}) {
+        net.underlineDirection(download);
+        for (const Widest& w :
+             {Widest{"0 kO/s UL", "0 kO/s DL"}, Widest{"15684 kb/s UL", "15684 kb/s DL"}, kWidest[0], kWidest[3]}) {
+          net.setRateTexts(QString::fromUtf8(w.ul), QString::fromUtf8(w.dl));
+          QLabel* label = tavo::test::child<QLabel>(net, download ? "lblDL" : "lblUL");
+          SCOPED_TRACE(label->text().toStdString());
+          ASSERT_EQ(QFontInfo(label->font()).family(), family);
+          const QImage shown = labelInk(label);
+          const QImage whole = wholeInk(label);
+          EXPECT_TRUE(underlined(whole)) << "the font draws no underline";
+          EXPECT_TRUE(underlined(shown)) << "the underline is cut off";
+          EXPECT_EQ(inkBox(shown).size(), inkBox(whole).size()) << "the text or its underline is cut";
+        }
+      }
+    }
+  }
+  QApplication::setFont(before);
 }
