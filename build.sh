@@ -65,11 +65,11 @@ check_layout() {
        -name '*.cpp' -o -name '*.h' | sort | xargs clang-format-14 --dry-run --Werror
 }
 
-run_tests() {  # run_tests DIR
-  # A test that starts real programs on its own X server may miss a window
-  # on a machine loaded by the sanitizer run; such a failure gets one more
-  # try, and a test that fails twice fails the run.
-  QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j"$(nproc)" --repeat until-pass:2
+run_tests() {  # run_tests DIR [ctest options...]
+  # Each test case is a test of its own for ctest, run once: a case that
+  # fails fails the run, by its name. A selection that finds no test fails.
+  local dir=$1; shift
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --no-tests=error "$@"
 }
 
 case "${1:-}" in
@@ -97,8 +97,7 @@ case "${1:-}" in
       run_tests build-asan
     echo "== built again with clang, every warning an error"
     CC=clang CXX=clang++ build build-clang -DTAVO_WERROR=ON -DTAVO_BENCHMARKS=ON
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build-clang --output-on-failure -j"$(nproc)" \
-      -R 'core|engine|common_tests|bulkread|platform_net'
+    run_tests build-clang -L '^core$'
     ;;
   *)
     echo "usage: $0 run|test" >&2

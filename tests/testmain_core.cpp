@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 
+#include <optional>
+
 int main(int argc, char** argv) {
-  tavo::testing::PrivateSessionBus bus;
-  tavo::testing::usePrivateSessionBus(bus);
-  QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  // ctest lists the cases to register them: a listing runs none, so it
+  // starts no bus.
+  std::optional<tavo::testing::PrivateSessionBus> bus;
+  if (!GTEST_FLAG_GET(list_tests)) tavo::testing::usePrivateSessionBus(bus.emplace());
+  QCoreApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
