@@ -13,15 +13,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/UnInstaller_FR/virtualdisplay.h"
 #include "tests/installer/setup_fixture.h"
+#include "tests/support/virtualdisplay.h"
 
 namespace tavo::setup {
 namespace {
 
+using tavo::testing::VirtualDisplay;
 using testing::readAll;
 using testing::writeBytes;
-using uninstall::testing::VirtualDisplay;
 
 QString setupDir() { return qEnvironmentVariable("TAVO_SETUP_DIR"); }
 
