@@ -2,10 +2,13 @@
 // installer build from its own folder, keeping the current folder.
 #include <QApplication>
 
+#include "Chooser/core/chooserlog.h"
 #include "Chooser/ui/chooserprogram.h"
 #include "common/desktopseam.h"
+#include "common/programlog.h"
 
 int main(int argc, char** argv) {
+  tavo::setProgramLog(tavo::chooser::chooserLog());
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   tavo::RealDesktop desktop;

@@ -3,10 +3,13 @@
 // and the language code.
 #include <QApplication>
 
+#include "Update/core/updatelog.h"
 #include "Update/ui/updaterprogram.h"
 #include "common/desktopseam.h"
+#include "common/programlog.h"
 
 int main(int argc, char** argv) {
+  tavo::setProgramLog(tavo::update::updateLog());
   QApplication app(argc, argv);
   // The program ends through its window, or when there is nothing to show.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -3,9 +3,12 @@
 #include <QApplication>
 
 #include "common/desktopseam.h"
+#include "common/programlog.h"
+#include "installer/core/setuplog.h"
 #include "installer/ui/setupprogram.h"
 
 int main(int argc, char** argv) {
+  tavo::setProgramLog(tavo::setup::setupLog());
   QApplication app(argc, argv);
   // Pages are hidden and shown in turn; only QuitSetup ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
