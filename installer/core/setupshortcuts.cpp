@@ -72,7 +72,7 @@ void makeSetupShortcuts(const InstallerState& state, const ShortcutChoice& choic
 }
 
 ShellFolders CreateSetupShortcuts(const InstallerState& state, const ShortcutChoice& choice) {
-  const ShellFolders folders = findShellFolders(state.ProductWord);
+  ShellFolders folders = findShellFolders(state.ProductWord);
   makeSetupShortcuts(state, choice, folders);
   return folders;
 }
