@@ -35,4 +35,4 @@ inline constexpr const char* kCommaLocales[] = {"fr_FR.UTF-8", "de_DE.UTF-8"};
 #define TAVO_UNDER_NUMERIC_LOCALE(guard, name)                                         \
   /* NOLINTNEXTLINE(bugprone-macro-parentheses): guard names the variable made here */ \
   ::tavo::testing::NumericLocale guard(name);                                          \
-  if (!guard.active()) GTEST_SKIP() << "locale " << (name) << " is not installed";
+  if (!(guard).active()) GTEST_SKIP() << "locale " << (name) << " is not installed";

@@ -53,7 +53,7 @@ class VirtualDisplay {
   QString waitForWindow(const QString& pattern, int ms = 120000) const {
     QDeadlineTimer deadline(ms);
     do {
-      const QString found = xdotool({"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
+      QString found = xdotool({"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
       if (!found.isEmpty()) return found;
       QThread::msleep(100);
     } while (!deadline.hasExpired());

@@ -45,7 +45,7 @@ class Chooser : public ::testing::Test {
   // Starts the builds for real unless the test starts them its own way;
   // every start asked for is noted with its result, so a test knows what
   // was started once the click has been handled.
-  frmChooser* make(std::function<bool(const QString& program, const QString& folder)> start = {}) {
+  frmChooser* make(const std::function<bool(const QString& program, const QString& folder)>& start = {}) {
     desktop.onStart = [this, start](const tavo::ProgramStart& s) {
       EXPECT_TRUE(s.arguments.isEmpty());
       const bool ok = start ? start(s.program, s.workingFolder) : desktop.RealDesktop::startProgram(s);

@@ -90,7 +90,7 @@ class SetupProgram : public ::testing::Test {
   QString nextPage(const QString& before) {
     QDeadlineTimer deadline(30000);
     do {
-      const QString w = display.waitForWindow("^Tavo - install$", 1000);
+      QString w = display.waitForWindow("^Tavo - install$", 1000);
       if (!w.isEmpty() && w != before) return w;
     } while (!deadline.hasExpired());
     return {};
