@@ -69,6 +69,12 @@ TEST_F(WindowsOnTheDesktop, TheDetailedGraphHasNoMinimiseOrMaximiseBox) {
   // Its close box hides it, and drawing it shows it again.
   big.close();
   EXPECT_TRUE(XDesktop::waitFor([&] { return !desktop().viewable(id()); }));
+  // Closed for the window manager too, as when a user opens it again: it
+  // has let the window go, so the new showing is not taken for the old one.
+  ASSERT_TRUE(XDesktop::waitFor([&] {
+    const auto managed = desktop().stacking();
+    return std::find(managed.begin(), managed.end(), id()) == managed.end();
+  }));
   windows->DrawHoursGraph();
   EXPECT_TRUE(XDesktop::waitFor([&] { return desktop().viewable(id()); }));
 }
