@@ -32,7 +32,8 @@ TEST_F(WindowsOnTheDesktop, ASkinChangeKeepsPlaceTopmostStateAndBubble) {
     settle();
     const QSize expected = c.size.isValid() ? c.size : net().picSkin().size();
     ASSERT_TRUE(XDesktop::waitFor([&] { return desktop().geometry(xid()) == QRect(QPoint(300, 200), expected); }))
-        << "at " << desktop().geometry(xid()).x() << "," << desktop().geometry(xid()).y();
+        << "at " << desktop().geometry(xid()).x() << "," << desktop().geometry(xid()).y() << ", window " << xid()
+        << (net().isVisible() ? " shown" : " hidden") << (desktop().viewable(xid()) ? " viewable" : " not viewable");
     EXPECT_TRUE(desktop().viewable(xid()));
     EXPECT_EQ(net().pos(), QPoint(300, 200));
     EXPECT_TRUE(desktop().hasAtom(xid(), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
