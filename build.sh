@@ -5,7 +5,10 @@
 #                     against .clang-format, build, run every test
 #                     (once normally, once under ASan and UBSan), then
 #                     build everything with clang, warnings as errors,
-#                     and run its core unit tests
+#                     run its core unit tests and check the sources with
+#                     clang-tidy
+#   ./build.sh tidy   the clang-tidy check alone (.clang-tidy), on the
+#                     clang build's compile commands
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,7 +16,7 @@ PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
           xvfb xdotool desktop-file-utils
           openbox trayer x11-xserver-utils libxcb1-dev
-          util-linux dbus dbus-x11 clang clang-format-14
+          util-linux dbus dbus-x11 clang clang-format-14 clang-tidy
           binutils
           xdg-utils
           qt6-gtk-platformtheme
@@ -71,11 +74,26 @@ check_layout() {
        -name '*.cpp' -o -name '*.h' | sort | xargs clang-format-14 --dry-run --Werror
 }
 
-run_tests() {  # run_tests DIR
-  # A test that starts real programs on its own X server may miss a window
-  # on a machine loaded by the sanitizer run; such a failure gets one more
-  # try, and a test that fails twice fails the run.
-  QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j"$(nproc)" --repeat until-pass:2
+run_tests() {  # run_tests DIR [ctest options...]
+  # Each test case is a test of its own for ctest, run once: a case that
+  # fails fails the run, by its name. A selection that finds no test fails.
+  local dir=$1; shift
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --no-tests=error "$@"
+}
+
+configure_clang() {  # the clang build's folder, configured: its compile commands
+  CC=clang CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTAVO_WERROR=ON -DTAVO_BENCHMARKS=ON >/dev/null
+}
+
+run_tidy() {  # run_tidy DIR
+  # Every source of the project that DIR compiles (not what cmake and moc
+  # generate there), in parallel; one warning fails the check. The counts
+  # of warnings clang-tidy hides (from Qt's headers) are left out.
+  local dir=$1
+  sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$dir/compile_commands.json" | grep -v "^$PWD/$dir/" | sort -u |
+    xargs -P "$(nproc)" -n 4 clang-tidy -p "$dir" --quiet 2>&1 |
+    { grep -v '^[0-9]* warnings\{0,1\} generated\.$' || true; }
 }
 
 case "${1:-}" in
@@ -102,12 +120,19 @@ case "${1:-}" in
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       run_tests build-asan
     echo "== built again with clang, every warning an error"
-    CC=clang CXX=clang++ build build-clang -DTAVO_WERROR=ON -DTAVO_BENCHMARKS=ON
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build-clang --output-on-failure -j"$(nproc)" \
-      -R 'core|engine|common_tests|bulkread|platform_net'
+    configure_clang
+    cmake --build build-clang -j"$(nproc)"
+    run_tests build-clang -L '^core$'
+    echo "== clang-tidy"
+    run_tidy build-clang
+    ;;
+  tidy)
+    install_missing
+    configure_clang
+    run_tidy build-clang
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|tidy" >&2
     exit 2
     ;;
 esac

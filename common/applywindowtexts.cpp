@@ -3,6 +3,8 @@
 // Putting a table of texts on a window: the one piece of the texts that
 // needs widgets, so it lives in tavo_common_gui.
 
+#include "common/programlog.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
@@ -64,8 +66,8 @@ QStringList applyWindowTexts(QWidget* window, std::span<const ControlText> texts
     unknown << t.control;
   }
   if (!unknown.isEmpty()) {
-    qWarning("Texts for controls that window %s does not hold: %s", qPrintable(window->objectName()),
-             qPrintable(unknown.join(QStringLiteral(", "))));
+    qCWarning(programLog, "Texts for controls that window %s does not hold: %s", qPrintable(window->objectName()),
+              qPrintable(unknown.join(QStringLiteral(", "))));
     Q_ASSERT_X(false, "applyWindowTexts", "a language text names a control the window does not hold");
   }
   return unknown;

@@ -294,7 +294,7 @@ qsizetype findByte(std::string_view text, char c, std::size_t from) {
       const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
       // The lowest flagged byte is always a true match.
       const std::uint64_t hits = zeroBytes(x);
-      if (hits) return static_cast<qsizetype>(i + (std::countr_zero(hits) >> 3));
+      if (hits) return static_cast<qsizetype>(i) + (std::countr_zero(hits) >> 3);
     }
   }
   for (; i < text.size(); ++i)

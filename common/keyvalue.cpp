@@ -1,6 +1,9 @@
 #include "common/keyvalue.h"
 
+#include "common/programlog.h"
 #include "common/textfile.h"
+
+#include <QFileInfo>
 
 namespace tavo {
 
@@ -19,7 +22,13 @@ std::vector<KeyValue> parseKeyValueLines(const QStringList& lines) {
 std::vector<KeyValue> readKeyValueFile(const QString& path, bool* exists) {
   const TextReadResult text = readTextLines(path);
   if (exists) *exists = text.ok;
-  if (!text.ok) return {};
+  if (!text.ok) {
+    // A missing file is the usual first start; one that is there and
+    // cannot be read is a failure the caller only sees as no pairs.
+    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+      qCWarning(tavo::programLog) << "could not read" << path << ":" << text.error;
+    return {};
+  }
   return parseKeyValueLines(text.lines);
 }
 

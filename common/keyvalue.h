@@ -17,7 +17,8 @@ using KeyValue = std::pair<QString, QString>;
 std::vector<KeyValue> parseKeyValueLines(const QStringList& lines);
 
 // Reads a key=value file. A missing or unreadable file gives no pairs and
-// sets *exists (when given) to false.
+// sets *exists (when given) to false; an unreadable one is told in the
+// program's logging category (common/programlog.h).
 std::vector<KeyValue> readKeyValueFile(const QString& path, bool* exists = nullptr);
 
 }  // namespace tavo

@@ -52,7 +52,8 @@ void appendTexts(WindowTexts& out, bool isFrench, std::initializer_list<Bilingua
 // links the widgets; everything above needs QtCore only). Returns, each once, the control
 // names that the window does not hold or whose control cannot take that
 // text (a tab index it has not, a caption on a plain widget), after a
-// qWarning and a failed Q_ASSERT; the other texts are applied all the same.
+// warning in the program's logging category (common/programlog.h) and a
+// failed Q_ASSERT; the other texts are applied all the same.
 QStringList applyWindowTexts(QWidget* window, std::span<const ControlText> texts);
 
 }  // namespace tavo

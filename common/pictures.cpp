@@ -68,7 +68,7 @@ void drawQuit(QPainter& p, int side, const QColor& fill) {
 }
 
 QPixmap styleIcon(QStyle::StandardPixmap which, int side) {
-  const QPixmap icon = QApplication::style()->standardIcon(which).pixmap(side, side);
+  QPixmap icon = QApplication::style()->standardIcon(which).pixmap(side, side);
   const QSizeF shown = icon.deviceIndependentSize();
   if (shown == QSizeF(side, side)) return icon;
   // A style whose largest icon is smaller: centred, so the picture still

@@ -1,5 +1,7 @@
 #include "common/textfile.h"
 
+#include "common/programlog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -175,14 +177,20 @@ bool writeAll(int fd, const char* data, qint64 size) {
   return true;
 }
 
+QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err ? err : EIO)); }
+
 // A new file's name is only safe on the disk once its folder is flushed.
+// The line itself is there: a folder that cannot be flushed is told, not
+// a failure of the append.
 void syncFolderOf(const QByteArray& path) {
   const qsizetype slash = path.lastIndexOf('/');
   const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
   const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  if (fd < 0 || ::fsync(fd) != 0)
+    qCWarning(tavo::programLog) << "the new file" << QFile::decodeName(path)
+                                << "may not be on the disk yet: its folder could not be flushed:"
+                                << systemReason(errno);
+  if (fd >= 0) ::close(fd);
 }
 
 }  // namespace
@@ -239,10 +247,15 @@ bool appendLinesDurably(const QString& path, const QStringList& lines, QString* 
     reason(errno);
     // Whatever part of the line reached the file goes again: a fragment
     // would stand as a broken record before every later line.
+    // The caller learns why the append failed; that the file could not be
+    // put back as it was is told here.
     if (created) {
-      ::unlink(name.constData());
-    } else if (::ftruncate(fd, before) == 0) {
-      ::fsync(fd);
+      if (::unlink(name.constData()) != 0)
+        qCWarning(tavo::programLog) << "could not remove" << path
+                                    << "again after a failed append:" << systemReason(errno);
+    } else if (::ftruncate(fd, before) != 0 || ::fsync(fd) != 0) {
+      qCWarning(tavo::programLog) << "could not cut" << path << "back to" << qint64(before)
+                                  << "bytes after a failed append, a part of a line may stay:" << systemReason(errno);
     }
   }
   ::close(fd);
@@ -296,7 +309,9 @@ bool canWriteIn(const QString& folder, QString* error) {
   const bool ok = writeAll(fd, probe, qint64(sizeof probe - 1)) && ::fdatasync(fd) == 0;
   const int err = errno;
   ::close(fd);
-  if (!named.isEmpty()) ::unlink(named.constData());
+  if (!named.isEmpty() && ::unlink(named.constData()) != 0)
+    qCWarning(tavo::programLog) << "could not remove the probe file" << QFile::decodeName(named) << ":"
+                                << systemReason(errno);
   return ok ? true : fail(err ? err : EIO);
 }
 

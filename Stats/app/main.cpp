@@ -1,12 +1,15 @@
 // TavoStat: the statistics analyser. Started by the monitor with "FR" or
 // "EN"; reads all_stats.csv beside itself.
+#include "Stats/core/statslog.h"
 #include "Stats/ui/statsprogram.h"
 #include "common/desktopseam.h"
+#include "common/programlog.h"
 #include "common/suiteapplication.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+  tavo::setProgramLog(tavo::stats::statsLog());
   tavo::SuiteApplication app(argc, argv);
   // The summary window's closing or hiding ends the program, not the
   // last window closed.

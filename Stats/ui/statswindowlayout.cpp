@@ -148,7 +148,7 @@ void fitCaptions(QWidget* window) {
 }
 
 QStringList applyTexts(QWidget* window, const WindowTexts& texts) {
-  const QStringList unknown = applyWindowTexts(window, texts);
+  QStringList unknown = applyWindowTexts(window, texts);
   fitCaptions(window);
   return unknown;
 }

@@ -3,11 +3,14 @@
 // itself outside the installation folder, which does the work.
 #include <QApplication>
 
+#include "UnInstaller_FR/core/uninstalllog.h"
 #include "UnInstaller_FR/ui/uninstallerprogram.h"
 #include "common/desktopseam.h"
+#include "common/programlog.h"
 #include "common/suiteapplication.h"
 
 int main(int argc, char** argv) {
+  tavo::setProgramLog(tavo::uninstall::uninstallLog());
   tavo::SuiteApplication app(argc, argv);
   // The program ends through its log window, or when there is nothing to do.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -12,7 +12,7 @@ namespace tavo::stats::bench {
 // count sessions, 48 a day (every half hour, 20 minutes each) from
 // `first`, in start order or in reverse order.
 inline QStringList sampleSessionLines(const RegionalFormat& f, int count, bool reversed,
-                                      QDateTime first = QDateTime(QDate(1990, 1, 1), QTime(0, 10))) {
+                                      const QDateTime& first = QDateTime(QDate(1990, 1, 1), QTime(0, 10))) {
   QStringList lines;
   lines.reserve(count);
   std::mt19937 rng(7);

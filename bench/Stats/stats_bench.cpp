@@ -156,7 +156,7 @@ BENCHMARK(BM_LoadSortFold_Reversed)->Unit(benchmark::kMillisecond)->Iterations(3
 QString hugeNulFile() {
   static QTemporaryDir dir;
   static const QString path = []() -> QString {
-    const QString p = dir.filePath("all_stats.csv");
+    QString p = dir.filePath("all_stats.csv");
     QFile f(p);
     if (!f.open(QIODevice::WriteOnly)) return {};
     const QByteArray first = "01/12/2026 10:00:00;01/12/2026 11:30:00;2048;512;150;20\r\n";

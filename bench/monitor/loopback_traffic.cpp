@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     for (int slice = 0; slice < 10; ++slice) {
       long long left = thisSecond / 10;
       while (left > 0) {
-        const ssize_t n = ::write(client, chunk.data(), size_t(std::min<long long>(left, chunk.size())));
+        const ssize_t n =
+            ::write(client, chunk.data(), size_t(std::min<long long>(left, static_cast<long long>(chunk.size()))));
         if (n <= 0) return 1;
         left -= n;
       }

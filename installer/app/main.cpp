@@ -3,10 +3,13 @@
 #include <QApplication>
 
 #include "common/desktopseam.h"
+#include "common/programlog.h"
 #include "common/suiteapplication.h"
+#include "installer/core/setuplog.h"
 #include "installer/ui/setupprogram.h"
 
 int main(int argc, char** argv) {
+  tavo::setProgramLog(tavo::setup::setupLog());
   tavo::SuiteApplication app(argc, argv);
   // Pages are hidden and shown in turn; only QuitSetup ends the program.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -87,7 +87,7 @@ void makeSetupShortcuts(const InstallerState& state, const ShortcutChoice& choic
 
 ShellFolders CreateSetupShortcuts(const InstallerState& state, const ShortcutChoice& choice,
                                   QList<ShortcutFailure>* failures) {
-  const ShellFolders folders = findShellFolders(state.ProductWord);
+  ShellFolders folders = findShellFolders(state.ProductWord);
   makeSetupShortcuts(state, choice, folders, failures);
   return folders;
 }

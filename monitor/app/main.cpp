@@ -3,9 +3,11 @@
 // session ends.
 #include "common/desktopseam.h"
 #include "common/platform/net/procnetdevsource.h"
+#include "common/programlog.h"
 #include "common/suiteapplication.h"
 #include "monitor/app/endsignals.h"
 #include "monitor/core/monitorengine.h"
+#include "monitor/core/monitorlog.h"
 #include "monitor/ui/monitorwindows.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
   // A file-size limit (ulimit -f) then makes a write fail, which the
   // writers handle, instead of ending the monitor in the middle of a line.
   std::signal(SIGXFSZ, SIG_IGN);
+  tavo::setProgramLog(tavo::monitor::monitorLog());
   // Under X the window is too small to gain from shared-memory images, and
   // each shared-memory flush waits for the server's word that it is done:
   // a wake-up more every time a figure changes. Qt reads the choice once,

@@ -36,7 +36,7 @@ class SystemClock : public Clock {
 // the user's clock setting does.
 class ManualClock : public Clock {
  public:
-  explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 12, 8), QTime(14, 5, 30)))
+  explicit ManualClock(const QDateTime& start = QDateTime(QDate(2026, 12, 8), QTime(14, 5, 30)))
       : ms_(start.toMSecsSinceEpoch()) {}
   QDateTime now() const override { return QDateTime::fromMSecsSinceEpoch(ms_); }
   qint64 nowMsecs() const override { return ms_; }

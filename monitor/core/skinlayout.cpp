@@ -220,7 +220,8 @@ RateLabelFit fitRateLabel(const QString& text, const QFont& font, const QRect& b
   const bool points = font.pointSizeF() > 0;
   const qreal size = points ? font.pointSizeF() : qreal(font.pixelSize());
   constexpr qreal kStep = 0.25;
-  for (qreal s = size - kStep; s >= 1.0; s -= kStep) {
+  for (int step = 1; size - step * kStep >= 1.0; ++step) {
+    const qreal s = size - step * kStep;
     if (points) fit.font.setPointSizeF(s);
     else fit.font.setPixelSize(int(std::floor(s)));
     if (rateTextWidth(text, fit.font, device) < fit.geometry.width()) break;

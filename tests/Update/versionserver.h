@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 
 namespace tavo::update::testing {
 
@@ -42,6 +43,21 @@ class VersionServer : public QObject {
   }
   void neverAnswer() { silent_ = true; }
 
+  // Waits until every request sent to this server so far has been served,
+  // so that a test may then check that none came: a request of its own,
+  // sent now, arrives after them and is served last. False when it was not
+  // served within ms.
+  bool handledAllSent(int ms = 60000) {
+    const QString probe = QStringLiteral("GET /handled-all-sent-%1 HTTP/1.1").arg(++probes_);
+    QTcpSocket socket;
+    socket.connectToHost(address_, server_.serverPort());
+    if (!socket.waitForConnected(ms)) return false;
+    socket.write(probe.toLatin1() + "\r\n\r\n");
+    const bool served = QTest::qWaitFor([&] { return requests.contains(probe); }, ms);
+    requests.removeAll(probe);
+    return served;
+  }
+
   // The request lines received, e.g. "GET /tavo.txt HTTP/1.1".
   QStringList requests;
 
@@ -75,6 +91,7 @@ class VersionServer : public QObject {
   int status_ = 200;
   QByteArray body_;
   bool silent_ = false;
+  int probes_ = 0;
 };
 
 }  // namespace tavo::update::testing

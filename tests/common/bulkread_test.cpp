@@ -19,7 +19,7 @@ namespace {
 class LineReaderTest : public ::testing::Test {
  protected:
   QString write(const QByteArray& bytes) {
-    const QString path = dir_.filePath(QStringLiteral("f%1.csv").arg(++files_));
+    QString path = dir_.filePath(QStringLiteral("f%1.csv").arg(++files_));
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);

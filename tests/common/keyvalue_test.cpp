@@ -1,9 +1,12 @@
 #include "common/keyvalue.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QTemporaryDir>
 
+#include "common/programlog.h"
 #include "common/textfile.h"
+#include "tests/support/categorywarnings.h"
 
 using tavo::KeyValue;
 using tavo::parseKeyValueLines;
@@ -38,4 +41,26 @@ TEST(KeyValue, MissingFileGivesNothing) {
   bool exists = true;
   EXPECT_TRUE(tavo::readKeyValueFile("/nonexistent/dir/Tavo.ini", &exists).empty());
   EXPECT_FALSE(exists);
+}
+
+// The program that reads is told why a file that is there gave nothing, in
+// its own category; a missing file is the usual first start and says
+// nothing.
+TEST(KeyValue, AFileThatCannotBeReadIsToldInTheProgramsCategory) {
+  static const QLoggingCategory programCategory("tavo.test");
+  tavo::setProgramLog(programCategory);
+  QTemporaryDir dir;
+  const QString unreadable = dir.filePath("Tavo.ini");
+  ASSERT_TRUE(QDir().mkdir(unreadable));
+  {
+    tavo::test::CategoryWarnings warnings("tavo.test");
+    bool exists = true;
+    EXPECT_TRUE(tavo::readKeyValueFile(unreadable, &exists).empty());
+    EXPECT_FALSE(exists);
+    ASSERT_EQ(warnings.messages().size(), 1);
+    EXPECT_TRUE(warnings.messages().first().contains(unreadable)) << warnings.messages().first().toStdString();
+  }
+  tavo::test::CategoryWarnings warnings("tavo.test");
+  EXPECT_TRUE(tavo::readKeyValueFile(dir.filePath("missing.ini")).empty());
+  EXPECT_TRUE(warnings.messages().isEmpty());
 }

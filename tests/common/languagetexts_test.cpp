@@ -1,5 +1,7 @@
 // Putting a window's language texts on it from a table.
 #include "common/languagetexts.h"
+#include "common/programlog.h"
+#include "tests/support/categorywarnings.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -67,8 +69,14 @@ TEST(ApplyWindowTexts, NamesTheWindowDoesNotHoldComeBackOnceAndTheRestIsApplied)
                        {"tabOptions", TextProperty::TabCaption, "Third", 2},
                        {"picGr", TextProperty::Caption, "no caption on a plain widget"},
                        {"Label1", TextProperty::MenuCaption, "not an action"}};
+  // Said once, in the category of the program that puts the texts on.
+  static const QLoggingCategory programCategory("tavo.test");
+  setProgramLog(programCategory);
+  tavo::test::CategoryWarnings warnings("tavo.test");
   const QStringList unknown = applyWindowTexts(&x.w, texts);
   EXPECT_EQ(unknown, QStringList({"Label9", "tabOptions", "picGr", "Label1"}));
+  ASSERT_EQ(warnings.messages().size(), 1);
+  EXPECT_TRUE(warnings.messages().first().contains("frmTest")) << warnings.messages().first().toStdString();
   EXPECT_EQ(x.label->text(), "Label");
   EXPECT_EQ(x.tabs->tabText(1), "b");
 }

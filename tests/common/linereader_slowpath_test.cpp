@@ -64,7 +64,7 @@ std::vector<PlainLine> readerLines(LineReader& reader) {
 class LineReaderSlowPath : public ::testing::Test {
  protected:
   QString write(const QByteArray& bytes) {
-    const QString path = dir_.filePath(QStringLiteral("f%1.csv").arg(++files_));
+    QString path = dir_.filePath(QStringLiteral("f%1.csv").arg(++files_));
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     EXPECT_EQ(f.write(bytes), bytes.size());

@@ -9,6 +9,13 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(list_tests)) {
+    // ctest lists the cases to register them: a listing runs none, so it
+    // starts neither a bus nor a desktop.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+  }
   tavo::testing::PrivateSessionBus bus;
   tavo::testing::usePrivateSessionBus(bus);
   tavo::testing::PrivateFontConfig fonts;

@@ -303,7 +303,7 @@ TEST_F(DesktopSuite, TheSkinFollowsTheScaleOfItsMonitor) {
       for (int x = 60 * step.scale; x < 100 * step.scale; ++x)
         for (int y = 80 * step.scale; y < 107 * step.scale; ++y) {
           const std::uint32_t p = desktop().pixel(r.topLeft() + QPoint(x, y));
-          const int red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
+          const int red = int((p >> 16) & 0xFF), green = int((p >> 8) & 0xFF), blue = int(p & 0xFF);
           if (blue > 100 && red < 150 && green < 110 && blue > green + 40) return true;
         }
       return false;

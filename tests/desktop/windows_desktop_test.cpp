@@ -32,7 +32,8 @@ TEST_F(WindowsOnTheDesktop, ASkinChangeKeepsPlaceTopmostStateAndBubble) {
     settle();
     const QSize expected = c.size.isValid() ? c.size : net().picSkin().size();
     ASSERT_TRUE(XDesktop::waitFor([&] { return desktop().geometry(xid()) == QRect(QPoint(300, 200), expected); }))
-        << "at " << desktop().geometry(xid()).x() << "," << desktop().geometry(xid()).y();
+        << "at " << desktop().geometry(xid()).x() << "," << desktop().geometry(xid()).y() << ", window " << xid()
+        << (net().isVisible() ? " shown" : " hidden") << (desktop().viewable(xid()) ? " viewable" : " not viewable");
     EXPECT_TRUE(desktop().viewable(xid()));
     EXPECT_EQ(net().pos(), QPoint(300, 200));
     EXPECT_TRUE(desktop().hasAtom(xid(), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
@@ -70,6 +71,12 @@ TEST_F(WindowsOnTheDesktop, TheDetailedGraphHasNoMinimiseOrMaximiseBox) {
   // Its close box hides it, and drawing it shows it again.
   big.close();
   EXPECT_TRUE(XDesktop::waitFor([&] { return !desktop().viewable(id()); }));
+  // Closed for the window manager too, as when a user opens it again: it
+  // has let the window go, so the new showing is not taken for the old one.
+  ASSERT_TRUE(XDesktop::waitFor([&] {
+    const auto managed = desktop().stacking();
+    return std::find(managed.begin(), managed.end(), id()) == managed.end();
+  }));
   windows->DrawHoursGraph();
   EXPECT_TRUE(XDesktop::waitFor([&] { return desktop().viewable(id()); }));
 }

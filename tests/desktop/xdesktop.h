@@ -96,7 +96,7 @@ class XDesktop {
   void showDesktop(bool on);
 
   // Waits (letting Qt events run) until the condition holds; false on timeout.
-  static bool waitFor(const std::function<bool()>& condition, int ms = 8000);
+  static bool waitFor(const std::function<bool()>& condition, int ms = 60000);
 
  private:
   bool runTool(const QString& program, const QStringList& args);

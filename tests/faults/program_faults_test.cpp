@@ -50,7 +50,7 @@ class PrivateX {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty()) return;
     const QString file = dir_.filePath("display");
     server_.start("bash", {"-c", "exec Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>\"$0\"", file});
-    if (!server_.waitForStarted(5000)) return;
+    if (!server_.waitForStarted(30000)) return;
     waitUntil(
         [&] {
           QFile f(file);
@@ -59,7 +59,7 @@ class PrivateX {
           if (!n.isEmpty()) display_ = ":" + QString::fromLatin1(n);
           return !n.isEmpty();
         },
-        10000);
+        60000);
   }
   ~PrivateX() {
     if (server_.state() == QProcess::NotRunning) return;
@@ -68,11 +68,11 @@ class PrivateX {
     server_.waitForFinished(5000);
   }
   QString display() const { return display_; }
-  // The windows with exactly this title.
+  // The windows shown with exactly this title.
   QStringList windows(const QString& title) const {
     QProcess p;
     p.setProcessEnvironment(env());
-    p.start("xdotool", {"search", "--name", "^" + title + "$"});
+    p.start("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
     p.waitForFinished(5000);
     return QString::fromLatin1(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   }
@@ -188,10 +188,20 @@ class TavoFolder : public ::testing::Test {
     p.start(command.takeFirst(), command);
     ASSERT_TRUE(p.waitForStarted(10000));
   }
+  // Answers Tavo's box with Return until Tavo has ended: a key that comes
+  // before the box takes input is lost, so it is sent again.
+  bool answeredAndEnded(const PrivateX& x, const QString& box) {
+    return waitUntil(
+        [&] {
+          x.pressReturn(box);
+          return tavo.waitForFinished(1000);
+        },
+        120000);
+  }
   // Started and through its start-up: the waiting session line has moved.
   void expectRunning(QProcess& p) {
     EXPECT_TRUE(waitUntil(
-        [&] { return !QFile::exists(file("session_stats.csv")) || p.state() == QProcess::NotRunning; }, 30000));
+        [&] { return !QFile::exists(file("session_stats.csv")) || p.state() == QProcess::NotRunning; }, 120000));
     EXPECT_EQ(p.state(), QProcess::Running) << "Tavo ended: " << p.readAllStandardError().toStdString();
     EXPECT_EQ(read("all_stats.csv"), kBaseLine + kSessionLine);
   }
@@ -240,7 +250,7 @@ TEST_F(TavoFolder, LiveMonitorEndsTheSecondStartSilently) {
   QThread::msleep(300);
   const QStringList before = folderSnapshot(folder());
   start(tavo);
-  ASSERT_TRUE(tavo.waitForFinished(20000)) << "the second Tavo kept running";
+  ASSERT_TRUE(tavo.waitForFinished(60000)) << "the second Tavo kept running";
   EXPECT_EQ(tavo.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(tavo.exitCode(), 0);
   EXPECT_TRUE(tavo.readAllStandardError().isEmpty());
@@ -276,11 +286,10 @@ TEST_P(UnwritableFolder, ShowsTheMessageAndEndsWithAnError) {
   start(tavo, x.display(), c.diskFull);
   QStringList boxes;
   ASSERT_TRUE(waitUntil(
-      [&] { return !(boxes = x.windows("Tavo error")).isEmpty() || tavo.state() == QProcess::NotRunning; }, 30000));
+      [&] { return !(boxes = x.windows("Tavo error")).isEmpty() || tavo.state() == QProcess::NotRunning; }, 120000));
   ASSERT_FALSE(boxes.isEmpty()) << "Tavo ended without its message: " << tavo.readAllStandardError().toStdString();
   EXPECT_EQ(tavo.state(), QProcess::Running) << "the box is modal: Tavo waits for it";
-  x.pressReturn(boxes.first());
-  ASSERT_TRUE(tavo.waitForFinished(20000)) << "the box's button did not end Tavo";
+  ASSERT_TRUE(answeredAndEnded(x, boxes.first())) << "the box's button did not end Tavo";
   EXPECT_EQ(tavo.exitStatus(), QProcess::NormalExit);
   EXPECT_NE(tavo.exitCode(), 0);
   const QString err = QString::fromLocal8Bit(tavo.readAllStandardError());
@@ -324,10 +333,9 @@ TEST_P(UnusableLock, ShowsTheLockFileAndItsReason) {
   start(tavo, x.display());
   QStringList boxes;
   ASSERT_TRUE(waitUntil(
-      [&] { return !(boxes = x.windows("Tavo error")).isEmpty() || tavo.state() == QProcess::NotRunning; }, 30000));
+      [&] { return !(boxes = x.windows("Tavo error")).isEmpty() || tavo.state() == QProcess::NotRunning; }, 120000));
   ASSERT_FALSE(boxes.isEmpty()) << "Tavo ended without its message: " << tavo.readAllStandardError().toStdString();
-  x.pressReturn(boxes.first());
-  ASSERT_TRUE(tavo.waitForFinished(20000)) << "the box's button did not end Tavo";
+  ASSERT_TRUE(answeredAndEnded(x, boxes.first())) << "the box's button did not end Tavo";
   EXPECT_NE(tavo.exitCode(), 0);
   const QString err = QString::fromLocal8Bit(tavo.readAllStandardError());
   EXPECT_TRUE(err.contains("Tavo cannot use its lock file")) << err.toStdString();
@@ -391,7 +399,7 @@ TEST_P(ForeignSessionFile, IsKeptAsideAndTheUserTold) {
   start(tavo, x.display());
   QStringList boxes;
   ASSERT_TRUE(waitUntil(
-      [&] { return !(boxes = x.windows("Tavo error")).isEmpty() || tavo.state() == QProcess::NotRunning; }, 30000));
+      [&] { return !(boxes = x.windows("Tavo error")).isEmpty() || tavo.state() == QProcess::NotRunning; }, 120000));
   ASSERT_FALSE(boxes.isEmpty()) << "no message: " << tavo.readAllStandardError().toStdString();
   EXPECT_EQ(tavo.state(), QProcess::Running) << "the monitor goes on while the box is up";
   QStringList aside;

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -41,11 +42,15 @@ class Chooser : public ::testing::Test {
   }
   void TearDown() override { QDir::setCurrent(old); }
 
-  // Starts the builds for real unless the test starts them its own way.
-  frmChooser* make(std::function<bool(const QString& program, const QString& folder)> start = {}) {
+  // Starts the builds for real unless the test starts them its own way;
+  // every start asked for is noted with its result, so a test knows what
+  // was started once the click has been handled.
+  frmChooser* make(const std::function<bool(const QString& program, const QString& folder)>& start = {}) {
     desktop.onStart = [this, start](const tavo::ProgramStart& s) {
       EXPECT_TRUE(s.arguments.isEmpty());
-      return start ? start(s.program, s.workingFolder) : desktop.RealDesktop::startProgram(s);
+      const bool ok = start ? start(s.program, s.workingFolder) : desktop.RealDesktop::startProgram(s);
+      asked << QFileInfo(s.program).fileName() + (ok ? " started" : " failed");
+      return ok;
     };
     desktop.onAsk = [this](const tavo::BoxRequest& box) {
       EXPECT_EQ(box.icon, QMessageBox::NoIcon);
@@ -75,6 +80,7 @@ class Chooser : public ::testing::Test {
   std::unique_ptr<ChooserProgram> program;
   QString old;
   QStringList messages;
+  QStringList asked;
   int quits = 0;
 };
 
@@ -94,11 +100,12 @@ class Buttons : public Chooser, public ::testing::WithParamInterface<ButtonCase>
 TEST_P(Buttons, StartOnlyTheirOwnBuildInTheCurrentFolder) {
   auto w = make();
   QTest::mouseClick(button(*w), Qt::LeftButton);
-  EXPECT_EQ(started(10000), QString(GetParam().build) + " 0 " + current.path() + "\n");
+  // The click is handled: the one start it asked for is known.
+  EXPECT_EQ(asked, QStringList({QString(GetParam().build) + " started"}));
+  EXPECT_EQ(started(60000), QString(GetParam().build) + " 0 " + current.path() + "\n");
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_EQ(quits, 1);
   EXPECT_FALSE(w->isVisible());
-  QThread::msleep(200);  // the other build would have noted itself by now
   EXPECT_EQ(started(0).count('\n'), 1);
 }
 
@@ -125,7 +132,9 @@ TEST_F(Chooser, ABuildThatCannotStartIsReportedToo) {
   ASSERT_TRUE(QFile::setPermissions(folder.filePath("Pondel_EN"), QFile::ReadOwner | QFile::WriteOwner));
   auto w = make();
   QTest::mouseClick(child<QPushButton>(*w, "cmdEN"), Qt::LeftButton);
-  EXPECT_EQ(started(300), QString());
+  // The start was tried and failed: no process runs that could note itself.
+  EXPECT_EQ(asked, QStringList({"Pondel_EN failed"}));
+  EXPECT_EQ(started(0), QString());
   EXPECT_EQ(messages, QStringList({"Error|     Pondel_EN not found.     "}));
 }
 

@@ -17,7 +17,7 @@ const QColor kGrey(175, 175, 175);
 // A graph of the given rates from start, drawn at a zoom level.
 class GraphTest : public ::testing::Test {
  protected:
-  QImage draw(std::vector<std::pair<int, int>> rates, std::int16_t level = 10, QTime start = QTime(10, 1)) {
+  QImage draw(const std::vector<std::pair<int, int>>& rates, std::int16_t level = 10, QTime start = QTime(10, 1)) {
     samples.ClearSamples();
     QTime t = start;
     for (auto [d, u] : rates) {

@@ -18,7 +18,8 @@ TEST(Zoom, GeometryOfEachLevelFillsSixHundredPixels) {
     EXPECT_EQ(*z, g);
     EXPECT_EQ(z->VisibleSampleCount * z->PixelStep, 600);
   }
-  for (std::int16_t bad : {0, 3, 4, 11, -1}) EXPECT_FALSE(ApplyZoom(bad).has_value()) << bad;
+  for (std::int16_t bad : std::initializer_list<std::int16_t>{0, 3, 4, 11, -1})
+    EXPECT_FALSE(ApplyZoom(bad).has_value()) << bad;
 }
 
 TEST(Zoom, InAndOutStopAtTheEnds) {

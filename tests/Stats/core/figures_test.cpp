@@ -150,6 +150,7 @@ TEST(LargeAverages, FoldedFromSessionsTheBusierDayWins) {
   // the first twice as high. Clamped, the two would tie and the later win.
   constexpr std::int32_t kVolume = std::numeric_limits<std::int32_t>::max();
   std::vector<Session> sessions;
+  sessions.reserve(11);
   for (int i = 0; i < 10; ++i) sessions.push_back({at(2026, 12, 1, 10, 2 * i), 1, 0, 0, kVolume, 1});
   sessions.push_back({at(2026, 12, 2, 10), 2, 0, 0, kVolume, 1});
   const SessionStore st = storeOf(french(), sessions);

@@ -31,7 +31,7 @@ QLocale testLocale() { return QLocale(QLocale::English, QLocale::UnitedKingdom);
 
 class WindowsTest : public ::testing::Test {
  protected:
-  void writeSessions(const std::vector<Session>& sessions, QStringList extra = {}) {
+  void writeSessions(const std::vector<Session>& sessions, const QStringList& extra = {}) {
     const RegionalFormat f(testLocale());
     QStringList lines;
     for (const auto& s : sessions) lines << sessionLine(f, s);

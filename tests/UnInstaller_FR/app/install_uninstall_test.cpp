@@ -9,9 +9,10 @@
 
 #include "installer/core/installsequence.h"
 #include "tests/UnInstaller_FR/uninstall_test_util.h"
-#include "tests/UnInstaller_FR/virtualdisplay.h"
+#include "tests/support/virtualdisplay.h"
 
 using namespace tavo::uninstall::testing;
+using tavo::testing::VirtualDisplay;
 namespace setup = tavo::setup;
 
 namespace {
@@ -155,9 +156,9 @@ TEST(InstallThenUninstall, NothingOfTheInstallationIsLeftAndNothingElseChanged) 
   display.press(question, "Return");
   const QString log = display.waitForWindow("^D.*sinstallation\\.\\.\\.$");
   ASSERT_FALSE(log.isEmpty());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(folder); }, 30000));
-  // The final line follows the last deletion at once.
-  QTest::qWait(300);
+  // The installation folder goes last: once it is gone, nothing more is
+  // deleted.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(folder); }, 60000));
 
   const QStringList copies = QDir(user.tmp()).entryList({"uninst-*"}, QDir::Dirs);
   ASSERT_EQ(copies.size(), 1);

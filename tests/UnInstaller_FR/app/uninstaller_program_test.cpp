@@ -6,9 +6,10 @@
 #include <QTest>
 
 #include "tests/UnInstaller_FR/uninstall_test_util.h"
-#include "tests/UnInstaller_FR/virtualdisplay.h"
+#include "tests/support/virtualdisplay.h"
 
 using namespace tavo::uninstall::testing;
+using tavo::testing::VirtualDisplay;
 
 namespace {
 
@@ -46,7 +47,7 @@ class UninstallProgram : public ::testing::Test {
     ASSERT_TRUE(process.waitForStarted(10000));
   }
   void expectEndsAtOnce() {
-    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << errors().toStdString();
   }
@@ -105,7 +106,7 @@ TEST_F(UninstallProgram, AMissingRecordIsReportedAndNothingDeleted) {
   start({user.home() + "/no such/uninstall.dat"});
   const QString error = display.waitForWindow(kError);
   ASSERT_FALSE(error.isEmpty());
-  display.press(error, "Return");
+  ASSERT_TRUE(display.pressUntilGone(error, kError, "Return"));
   expectEndsAtOnce();
   EXPECT_EQ(snapshot(user.root()), before);
 }

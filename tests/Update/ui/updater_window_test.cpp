@@ -121,7 +121,7 @@ TEST_F(UpdaterTest, ARedirectIsFollowedOnlyOnTheSameHost) {
   program = run(kMonitorFR);
   EXPECT_TRUE(program->ended());
   EXPECT_FALSE(program->window().isVisible());
-  QTest::qWait(100);
+  ASSERT_TRUE(other.handledAllSent());
   EXPECT_TRUE(other.requests.isEmpty());
 }
 
@@ -134,7 +134,7 @@ TEST_F(UpdaterTest, ARedirectToAnotherHostIsNotFollowed) {
   EXPECT_TRUE(program->ended());
   EXPECT_FALSE(program->window().isVisible());
   EXPECT_EQ(server.requests.size(), 1);
-  QTest::qWait(100);
+  ASSERT_TRUE(other.handledAllSent());
   EXPECT_TRUE(other.requests.isEmpty()) << other.requests.join(", ").toStdString();
 }
 
@@ -208,7 +208,7 @@ TEST_F(UpdaterTest, NoRequestWithoutAKnownProduct) {
     EXPECT_TRUE(program->ended());
     EXPECT_FALSE(program->window().isVisible());
   }
-  QTest::qWait(100);
+  ASSERT_TRUE(server.handledAllSent());
   EXPECT_TRUE(server.requests.isEmpty()) << server.requests.join(", ").toStdString();
   // Ended before any event loop runs: nothing to leave.
   EXPECT_EQ(quits, 0);

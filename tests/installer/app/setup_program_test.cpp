@@ -14,15 +14,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/UnInstaller_FR/virtualdisplay.h"
 #include "tests/installer/setup_fixture.h"
+#include "tests/support/virtualdisplay.h"
 
 namespace tavo::setup {
 namespace {
 
+using tavo::testing::VirtualDisplay;
 using testing::readAll;
 using testing::writeBytes;
-using uninstall::testing::VirtualDisplay;
 
 QString setupDir() { return qEnvironmentVariable("TAVO_SETUP_DIR"); }
 
@@ -91,7 +91,7 @@ class SetupProgram : public ::testing::Test {
   QString nextPage(const QString& before) {
     QDeadlineTimer deadline(30000);
     do {
-      const QString w = display.waitForWindow("^Tavo - install$", 1000);
+      QString w = display.waitForWindow("^Tavo - install$", 1000);
       if (!w.isEmpty() && w != before) return w;
     } while (!deadline.hasExpired());
     return {};

@@ -36,7 +36,7 @@ struct SkinsFolder {
     img.save(dir.path() + "/plate.bmp");
   }
   QString descriptor(const QString& name, const QByteArray& body) const {
-    const QString p = dir.path() + "/" + name;
+    QString p = dir.path() + "/" + name;
     writeText(p, body);
     return p;
   }

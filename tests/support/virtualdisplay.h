@@ -1,13 +1,14 @@
 #pragma once
 // An X server of the test's own (Xvfb on a display number it picks
 // itself) and xdotool to find windows on it and press keys, so that the
-// real programs' modal boxes can be answered as a user does.
+// real programs' windows and modal boxes can be answered as a user does
+// (the setup tools' tests).
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 
-namespace tavo::uninstall::testing {
+namespace tavo::testing {
 
 class VirtualDisplay {
  public:
@@ -27,8 +28,8 @@ class VirtualDisplay {
         return QStringLiteral("%1 is missing (./build.sh installs xvfb and xdotool)").arg(tool);
     // -displayfd: the server takes a free display and writes its number.
     xvfb_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
-    if (!xvfb_.waitForStarted(10000)) return "Xvfb did not start";
-    QDeadlineTimer deadline(20000);
+    if (!xvfb_.waitForStarted(30000)) return "Xvfb did not start";
+    QDeadlineTimer deadline(60000);
     while (!xvfb_.canReadLine() && !deadline.hasExpired()) xvfb_.waitForReadyRead(500);
     const QString number = QString::fromLatin1(xvfb_.readLine()).trimmed();
     if (number.isEmpty()) return "Xvfb gave no display number";
@@ -49,10 +50,10 @@ class VirtualDisplay {
 
   // The first window whose name matches the pattern (a regular
   // expression), once it is mapped; empty when none came in time.
-  QString waitForWindow(const QString& pattern, int ms = 60000) const {
+  QString waitForWindow(const QString& pattern, int ms = 120000) const {
     QDeadlineTimer deadline(ms);
     do {
-      const QString found = xdotool({"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
+      QString found = xdotool({"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
       if (!found.isEmpty()) return found;
       QThread::msleep(100);
     } while (!deadline.hasExpired());
@@ -60,11 +61,24 @@ class VirtualDisplay {
   }
 
   // True when no window matches the pattern any more, within ms.
-  bool waitForNoWindow(const QString& pattern, int ms = 20000) const {
+  bool waitForNoWindow(const QString& pattern, int ms = 60000) const {
     QDeadlineTimer deadline(ms);
     do {
       if (xdotool({"search", "--onlyvisible", "--name", pattern}).isEmpty()) return true;
       QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    return false;
+  }
+
+  // Presses the key on the window until no window matches the pattern any
+  // more: a key that comes before the window takes input is lost, so it is
+  // pressed again. Only for a window after which the program shows no
+  // other, since a key sent as it closes goes to whatever has the focus.
+  bool pressUntilGone(const QString& window, const QString& pattern, const QString& key, int ms = 120000) const {
+    QDeadlineTimer deadline(ms);
+    do {
+      press(window, key);
+      if (waitForNoWindow(pattern, 1000)) return true;
     } while (!deadline.hasExpired());
     return false;
   }
@@ -96,4 +110,4 @@ class VirtualDisplay {
   QString display_;
 };
 
-}  // namespace tavo::uninstall::testing
+}  // namespace tavo::testing
