@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/optiongroup.h"
 #include "common/pictures.h"
+#include "common/platform/desktop/desktop.h"
 #include "monitor/core/displaytexts.h"
 
 #include <QCloseEvent>
@@ -303,6 +304,28 @@ QSize frmSettings::sizeHint() const {
   // The whole dialog, as if nothing scrolled; a scroll area alone would
   // offer a fraction of it.
   return body_->sizeHint();
+}
+
+void frmSettings::placeOnScreen(const QWidget* anchor) {
+  if (!sized_) {
+    tavo::desktop::settleLayouts(this);
+    // Qt gives a window never resized 640 x 480, which the placing keeps as
+    // a least size: wider than the content in most languages and fonts.
+    resize(sizeHint());
+  }
+  tavo::desktop::placeOnScreenOf(this, anchor);
+  if (sized_) return;
+  if (height() < sizeHint().height()) {
+    // The vertical bar then takes its room beside the content, not from its
+    // width: a viewport narrower than the content would scroll sideways too.
+    resize(width() + scroll_->verticalScrollBar()->sizeHint().width(), height());
+    tavo::desktop::placeOnScreenOf(this, anchor);
+  }
+  // A window that can be resized gets a resize handle from the window
+  // manager, a strip under its bottom edge like a scroll bar cut off; and at
+  // any size but its content's it only shows empty room or scrolls.
+  setFixedSize(size());
+  sized_ = true;
 }
 
 void frmSettings::Form_Load() {

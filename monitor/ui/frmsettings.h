@@ -106,6 +106,11 @@ class frmSettings : public QWidget {
   // The dialog's whole content, scrolled when the window is smaller.
   QScrollArea* scrollArea() const { return scroll_; }
   QSize sizeHint() const override;
+  // Places the dialog on the screen of `anchor` before it is shown. The
+  // first time it takes the size of its content, or the room of a screen
+  // too small for it (its content then scrolls), and keeps that size from
+  // then on: the user cannot resize it.
+  void placeOnScreen(const QWidget* anchor);
 
  signals:
   void saveRequested();
@@ -193,6 +198,7 @@ class frmSettings : public QWidget {
   QScrollArea* scroll_ = nullptr;
   bool isFrench_ = true;
   bool ending_ = false;
+  bool sized_ = false;
   QButtonGroup* groupDisplay_ = nullptr;
   QButtonGroup* groupDirection_ = nullptr;
   QButtonGroup* groupRightClick_ = nullptr;

@@ -496,7 +496,7 @@ void MonitorWindows::mnuSettings_Click() {
     // The limit box shows what the settings hold, also a value its own
     // check would not let through (one taken unclamped at the close box).
     dialog.setDLLimitValue(engine_.settings().DLLimit());
-    desktop::placeOnScreenOf(&dialog, net_.get());
+    dialog.placeOnScreen(net_.get());
   }
   desktop::showInFront(&dialog);
 }

@@ -3,7 +3,8 @@
 // French and in English, with each sans font a desktop may give: it opens
 // whole, its two tabs show and are reached with the mouse, its last row
 // (the Internet link, Help and Quit) lies inside what the window shows,
-// and nothing scrolls.
+// nothing scrolls, and it opens at the size of its content, a size the
+// user cannot change: the window manager draws no resize handle under it.
 #include "tests/desktop/windows_fixture.h"
 #include "tests/support/controls.h"
 
@@ -83,6 +84,18 @@ TEST_F(SettingsOnTheDesktop, OpensWholeWithBothTabsAndItsLastRowInBothLanguagesW
       QScrollArea* scroll = dialog.scrollArea();
       EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << "dialog " << dialog.height() << " high";
       EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "dialog " << dialog.width() << " wide";
+      EXPECT_EQ(dialog.size(), dialog.sizeHint())
+          << "dialog " << dialog.width() << "x" << dialog.height() << ", its content " << dialog.sizeHint().width()
+          << "x" << dialog.sizeHint().height();
+      const QRect client = desktop().geometry(xidOf(dialog));
+      EXPECT_EQ(client.size(), dialog.size() * dialog.devicePixelRatio())
+          << "on the X server " << client.width() << "x" << client.height();
+      // The frame as thin under the window as at its sides: a resize handle
+      // there shows as a strip along the bottom edge, like a scroll bar cut
+      // off by it.
+      EXPECT_EQ(frame.height(), (client.top() - frame.top()) + client.height() + (client.left() - frame.left()))
+          << "frame " << frame.y() << "+" << frame.height() << " around the window's " << client.y() << "+"
+          << client.height() << ", " << client.left() - frame.left() << " wide at the sides";
 
       auto* tabs = tavo::test::child<QTabBar>(dialog, "tabOptions");
       ASSERT_EQ(tabs->count(), 2);

@@ -145,9 +145,17 @@ QStringList layoutFaults(QWidget* window, bool noScrolling) {
       faults << title + "/" + a->objectName() + " overlaps " + b->objectName();
     }
   if (noScrolling) {
-    for (QScrollArea* area : window->findChildren<QScrollArea*>())
+    for (QScrollArea* area : window->findChildren<QScrollArea*>()) {
       for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
         if (bar->isVisible()) faults << title + " scrolls (" + area->objectName() + ")";
+      // A window that scrolls only on a screen too small for it: any other
+      // size than its content's shows empty room or scrolls, and a window
+      // the user may resize gets a resize handle from the window manager.
+      if (window->size() != window->sizeHint())
+        faults << title + " " + where(window->rect()) + " not at the size of its content " +
+                      where(QRect(QPoint(), window->sizeHint()));
+      if (window->minimumSize() != window->maximumSize()) faults << title + " can be resized";
+    }
     const QRect screen = window->screen()->availableGeometry();
     if (window->width() > screen.width() || window->height() > screen.height())
       faults << title + " " + where(window->rect()) + " larger than the screen";
