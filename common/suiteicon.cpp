@@ -23,7 +23,9 @@ QImage suiteIcon(int side) {
   for (int i = 0; i < 6; ++i) {
     const int x = 18 + i * 16;
     p.fillRect(QRectF(x, 110 - heights[i], 8, heights[i]), QColor(80, 200, 80));
-    p.fillRect(QRectF(x + 8, 110 - heights[i] / 3, 5, heights[i] / 3), QColor(230, 70, 60));
+    // Whole pixels: the upload bar is a third of the download's, rounded down.
+    const int upload = heights[i] / 3;
+    p.fillRect(QRectF(x + 8, 110 - upload, 5, upload), QColor(230, 70, 60));
   }
   return icon;
 }

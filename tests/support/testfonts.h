@@ -96,7 +96,7 @@ class PrivateFontConfig {
   // Writes the configuration; its path, or empty when it could not.
   QString write() {
     if (!folder_.isValid()) return {};
-    const QString path = folder_.filePath(QStringLiteral("fonts.conf"));
+    QString path = folder_.filePath(QStringLiteral("fonts.conf"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
     const QByteArray conf = privateFontConfig(folder_.filePath(QStringLiteral("cache")));
