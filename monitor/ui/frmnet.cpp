@@ -196,6 +196,7 @@ void frmNet::ApplySkin() {
   // reparenting window manager an unmap and map would give it a new place
   // and drop its topmost state, so it is reshaped where it is.
   const bool shown = isVisible();
+  if (shown) takeRealPlace();
   clearMask();
   setFixedSize(picSkin_.size());
   region_ = RegionFromBitmap(picSkin_);
@@ -269,6 +270,17 @@ void frmNet::reapplyShape() {
     setMask(*region_);
   }
   update();
+}
+
+void frmNet::takeRealPlace() {
+  // Qt sends its idea of the place along with every new size, and that idea
+  // can be stale: for a window the window manager has just framed, Qt may
+  // have read the place while the frame still stood at the screen's corner
+  // and heard of no move since (seen under openbox on a loaded machine). The
+  // first skin change would then send the meter to that corner.
+  const auto real = tavo::desktop::realPlace(this);
+  const QPoint known = geometry().topLeft();
+  if (real && *real != known) move(pos() + (*real - known));
 }
 
 bool frmNet::event(QEvent* e) {

@@ -108,6 +108,9 @@ class frmNet : public QWidget {
   // The shape in device pixels depends on the screen's scale: it is set
   // again whenever the window comes to another screen.
   void reapplyShape();
+  // A resize sends Qt's idea of the place along, which may lag behind the
+  // window manager's: taken from the window system first.
+  void takeRealPlace();
   // A rate label's place and font for its text, from the skin's.
   struct RateLabelSkin {
     QRect base;  // the skin's place: kRateLabelWidth wide, right edge at the anchor

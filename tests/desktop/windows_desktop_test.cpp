@@ -6,6 +6,8 @@
 
 #include <QAction>
 
+#include <sstream>
+
 using namespace tavo::monitor;
 using tavo::testing::desktop;
 using tavo::testing::WindowsOnTheDesktop;
@@ -25,6 +27,22 @@ TEST_F(WindowsOnTheDesktop, ASkinChangeKeepsPlaceTopmostStateAndBubble) {
   const Change changes[] = {{skins + "/ardoise.xsd", {176, 84}}, {{}, {136, 131}}, {skins + "/menthe.xsd", {}},
                             {skins + "/ardoise.xsd", {176, 84}}, {{}, {136, 131}}, {skins + "/menthe.xsd", {}}};
   int round = 0;
+  // Why a window is not where it should be: a query that failed reads as 0,0
+  // too, and a place sent by the program shows in its size hints.
+  const xcb_window_t firstId = xid();
+  const auto state = [&] {
+    std::ostringstream o;
+    const QRect client = desktop().geometry(xid());
+    if (client.isNull()) o << "; the geometry query failed";
+    const xcb_window_t frame = desktop().frameOf(xid());
+    const QRect f = desktop().geometry(frame);
+    o << "; frame " << frame << " at " << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
+    if (xid() != firstId) o << "; the window was made again (first " << firstId << ")";
+    o << "; WM_NORMAL_HINTS";
+    for (const std::uint32_t v : desktop().property32(xid(), "WM_NORMAL_HINTS")) o << " " << std::int32_t(v);
+    o << "; Qt has it at " << net().geometry().x() << "," << net().geometry().y();
+    return o.str();
+  };
   for (const Change& c : changes) {
     SCOPED_TRACE(++round);
     if (c.descriptor.isEmpty()) windows->defaultSkin();
@@ -33,7 +51,8 @@ TEST_F(WindowsOnTheDesktop, ASkinChangeKeepsPlaceTopmostStateAndBubble) {
     const QSize expected = c.size.isValid() ? c.size : net().picSkin().size();
     ASSERT_TRUE(XDesktop::waitFor([&] { return desktop().geometry(xid()) == QRect(QPoint(300, 200), expected); }))
         << "at " << desktop().geometry(xid()).x() << "," << desktop().geometry(xid()).y() << ", window " << xid()
-        << (net().isVisible() ? " shown" : " hidden") << (desktop().viewable(xid()) ? " viewable" : " not viewable");
+        << (net().isVisible() ? " shown" : " hidden") << (desktop().viewable(xid()) ? " viewable" : " not viewable")
+        << state();
     EXPECT_TRUE(desktop().viewable(xid()));
     EXPECT_EQ(net().pos(), QPoint(300, 200));
     EXPECT_TRUE(desktop().hasAtom(xid(), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));

@@ -161,6 +161,26 @@ bool isShownOnScreen(const QWidget* window) {
   return !iconic(c, xcb_window_t(id));
 }
 
+std::optional<QPoint> realPlace(const QWidget* window) {
+  xcb_connection_t* c = x11Connection();
+  const WId id = window ? window->internalWinId() : 0;
+  if (!c || !id) return std::nullopt;
+  auto cookie = xcb_translate_coordinates(c, xcb_window_t(id), rootWindow(c), 0, 0);
+  std::unique_ptr<xcb_translate_coordinates_reply_t, FreeDeleter> reply(
+      xcb_translate_coordinates_reply(c, cookie, nullptr));
+  if (!reply) return std::nullopt;
+  const QPoint device(reply->dst_x, reply->dst_y);
+  // Qt scales each screen from its top left corner, which keeps the same
+  // coordinates in device and in screen pixels.
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->geometry();
+    const qreal ratio = screen->devicePixelRatio();
+    if (QRect(area.topLeft(), area.size() * ratio).contains(device))
+      return area.topLeft() + (device - area.topLeft()) / ratio;
+  }
+  return std::nullopt;
+}
+
 namespace {
 
 // The desktop hid the window behind our back: leave "show desktop" and ask
@@ -213,6 +233,7 @@ void closeBoxOnly(QWidget* window) {
 
 int minimizeOtherWindows() { return -1; }
 bool isShownOnScreen(const QWidget* window) { return window && window->isVisible(); }
+std::optional<QPoint> realPlace(const QWidget*) { return std::nullopt; }
 
 namespace {
 bool restoreFromWindowManager(QWidget*) { return false; }

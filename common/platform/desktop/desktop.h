@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -90,6 +91,12 @@ bool openUrl(const QUrl& url);
 // among them) leave them off a window typed as a tool bar, so that is how
 // the window is typed. Makes the native window; call before showing it.
 void closeBoxOnly(QWidget* window);
+
+// Where the window system really has a shown window's client area (its top
+// left corner, in screen pixels): Qt's own idea, learnt from the window
+// manager's notices, can lag behind. Nothing when there is no window system
+// to ask or the window is not made yet.
+std::optional<QPoint> realPlace(const QWidget* window);
 
 // Frameless, always on top, no taskbar entry.
 void makeTopmostToolWindow(QWidget* window);
