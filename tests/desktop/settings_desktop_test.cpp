@@ -7,6 +7,7 @@
 // user cannot change: the window manager draws no resize handle under it.
 #include "tests/desktop/windows_fixture.h"
 #include "tests/support/controls.h"
+#include "tests/support/measuredfonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -59,11 +60,8 @@ class SettingsOnTheDesktop : public WindowsOnTheDesktop {
 }  // namespace
 
 TEST_F(SettingsOnTheDesktop, OpensWholeWithBothTabsAndItsLastRowInBothLanguagesWithEachFont) {
-  for (const char* family : {"DejaVu Sans", "Noto Sans", "Cantarell", "Liberation Sans"}) {
-    if (!QFontDatabase::hasFamily(family)) {
-      std::printf("[  SKIPPED ] font %s is not installed (./build.sh installs it)\n", family);
-      continue;
-    }
+  for (const char* family : tavo::testing::kMeasuredFamilies) {
+    ASSERT_TRUE(QFontDatabase::hasFamily(family)) << family << " is not installed (./build.sh installs it)";
     QApplication::setFont(QFont(family, 10));
     ASSERT_EQ(QFontInfo(QApplication::font()).family(), family);
     for (const char* lang : {"FR", "EN"}) {

@@ -30,6 +30,7 @@
 #include "tests/Stats/stats_fixtures.h"
 #include "tests/support/fakedesktop.h"
 #include "tests/support/fakeinterfacesource.h"
+#include "tests/support/measuredfonts.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
@@ -326,11 +327,8 @@ TEST(WindowsLayoutAtOneScale, EveryWindowWithEachFontInBothLanguages) {
   const bool scale1 = qEnvironmentVariable(kChildScale) == "1";
   ASSERT_EQ(QGuiApplication::primaryScreen()->size() * QGuiApplication::primaryScreen()->devicePixelRatio(), kScreen);
   const QFont before = QApplication::font();
-  for (const char* family : {"DejaVu Sans", "Noto Sans", "Cantarell", "Liberation Sans"}) {
-    if (!QFontDatabase::hasFamily(family)) {
-      std::printf("[  SKIPPED ] font %s is not installed (./build.sh installs it)\n", family);
-      continue;
-    }
+  for (const char* family : tavo::testing::kMeasuredFamilies) {
+    ASSERT_TRUE(QFontDatabase::hasFamily(family)) << family << " is not installed (./build.sh installs it)";
     QApplication::setFont(QFont(family, 10));
     ASSERT_EQ(QFontInfo(QApplication::font()).family(), family);
     for (const bool french : {true, false})

@@ -3,6 +3,7 @@
 // same binary runs at device pixel ratio 1 and 2.
 #include "monitor/ui/frmnet.h"
 #include "tests/support/controls.h"
+#include "tests/support/measuredfonts.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -248,11 +249,8 @@ bool writeSkinIn(const QString& from, const QString& family, const QString& fold
 TEST(RateLabels, TheUnderlinedFigureHoldsItsTextAndItsUnderlineWithEachFont) {
   const QFont before = QApplication::font();
   const QString suiteSkins = qEnvironmentVariable("TAVO_SUITE_DIR") + "/skins";
-  for (const char* family : {"DejaVu Sans", "Noto Sans", "Cantarell", "Liberation Sans"}) {
-    if (!QFontDatabase::hasFamily(family)) {
-      std::printf("[  SKIPPED ] font %s is not installed (./build.sh installs it)\n", family);
-      continue;
-    }
+  for (const char* family : tavo::testing::kMeasuredFamilies) {
+    ASSERT_TRUE(QFontDatabase::hasFamily(family)) << family << " is not installed (./build.sh installs it)";
     QApplication::setFont(QFont(family, 9));
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
