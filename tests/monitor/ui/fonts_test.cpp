@@ -8,6 +8,7 @@
 #include "monitor/ui/frminterfaces.h"
 #include "monitor/ui/frmsettings.h"
 #include "tests/monitor/ui/views_fixture.h"
+#include "tests/support/measuredfonts.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -94,12 +95,12 @@ class TextsFitAnyFont : public ViewsTest {
     QApplication::setFont(before);
     ViewsTest::TearDown();
   }
-  // The families of the table that are installed; a missing one is said.
+  // The families of the table that are installed; a missing one fails.
   static QStringList installedFamilies() {
     QStringList found;
-    for (const char* family : {"DejaVu Sans", "Cantarell", "Noto Sans", "Liberation Sans"}) {
+    for (const char* family : tavo::testing::kMeasuredFamilies) {
       if (QFontDatabase::hasFamily(family)) found << family;
-      else std::printf("[  SKIPPED ] font %s is not installed (./build.sh installs it)\n", family);
+      else ADD_FAILURE() << family << " is not installed (./build.sh installs it)";
     }
     return found;
   }
