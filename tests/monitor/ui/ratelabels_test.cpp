@@ -46,19 +46,23 @@ QImage labelInk(QLabel* label) {
   return img;
 }
 
-// The same text drawn with the label's font and no edge near it.
-QImage unclippedInk(QLabel* label) {
+// The label's text drawn with its font and colour, right-aligned in a
+// picture of the given size at the given top: no edge near it cuts any ink.
+QImage inkWithRoom(QLabel* label, int height, int top) {
   const qreal dpr = label->devicePixelRatioF();
-  const QSize logical(600, label->height());
+  const QSize logical(600, height);
   QImage img((QSizeF(logical) * dpr).toSize(), QImage::Format_ARGB32);
   img.setDevicePixelRatio(dpr);
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setFont(label->font());
   p.setPen(label->palette().color(QPalette::WindowText));
-  p.drawText(QRect(QPoint(0, 0), logical), int(Qt::AlignRight | Qt::AlignTop), label->text());
+  p.drawText(QRect(QPoint(0, top), logical), int(Qt::AlignRight | Qt::AlignTop), label->text());
   return img;
 }
+
+// The same text drawn with the label's font and no edge near it.
+QImage unclippedInk(QLabel* label) { return inkWithRoom(label, label->height(), 0); }
 
 struct Skin {
   std::string name;
@@ -215,18 +219,7 @@ bool underlined(const QImage& img) {
 }
 
 // The figure's text as the label's font draws it with room all around.
-QImage wholeInk(QLabel* label) {
-  const qreal dpr = label->devicePixelRatioF();
-  const QSize logical(600, 80);
-  QImage img((QSizeF(logical) * dpr).toSize(), QImage::Format_ARGB32);
-  img.setDevicePixelRatio(dpr);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setFont(label->font());
-  p.setPen(label->palette().color(QPalette::WindowText));
-  p.drawText(QRect(QPoint(0, 20), logical), int(Qt::AlignRight | Qt::AlignTop), label->text());
-  return img;
-}
+QImage wholeInk(QLabel* label) { return inkWithRoom(label, 80, 20); }
 
 // A skin of the shipped ones, its figures in `family`.
 bool writeSkinIn(const QString& from, const QString& family, const QString& folder) {
